@@ -1,0 +1,5 @@
+// Umbrella header of the communication library: include this one.
+#pragma once
+
+#include "ZUKRBase.h"
+#include "ZUKRMiscFunc.h"
