@@ -9,22 +9,17 @@ namespace {
 
 std::vector<std::string> DefinedDynamicSymbols() {
   std::vector<std::string> symbols;
-  std::string command = std::string("nm -D --defined-only -C --format=posix '") + ZUKR_SHARED_LIBRARY + "'";
+  std::string command = std::string("nm -D --defined-only -C '") + ZUKR_SHARED_LIBRARY + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return symbols;
   char line[4096];
   while (fgets(line, sizeof line, pipe)) {
+    // "<value> <type> <name>"
     std::string text(line);
-    // posix format: "<name> <type> <value> [<size>]"; names of C++ symbols contain blanks.
-    auto end = text.find_last_of(' ');
-    while (end != std::string::npos && end > 0) {
-      std::string tail = text.substr(end + 1);
-      bool isField = !tail.empty() && tail.find_first_not_of("0123456789abcdefABCDEF\n") == std::string::npos;
-      if (!isField) break;
-      end = text.find_last_of(' ', end - 1);
-    }
-    // end now stands before the type letter.
-    symbols.push_back(text.substr(0, end));
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    auto first = text.find(' ');
+    auto second = first == std::string::npos ? first : text.find(' ', first + 1);
+    if (second != std::string::npos) symbols.push_back(text.substr(second + 1));
   }
   pclose(pipe);
   return symbols;
