@@ -2,14 +2,20 @@
 
 #include <cpprest/http_client.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
 
 #include "framework/json_command.h"
 #include "framework/platform/profile_file.h"
 #include "framework/proxy.h"
 #include "framework/settings.h"
 #include "framework/text_conversion.h"
+#include "framework/text_helpers.h"
 
 using web::http::http_request;
 using web::http::http_response;
@@ -139,4 +145,104 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
     request.set_body(command.GetJsonBody());
   }
   return http.request(request);
+}
+
+// ---- File uploads ----------------------------------------------------------
+
+namespace {
+
+const char* const kFixedBoundary = "acebdf13572468";
+
+std::string ReadWholeFile(const utility::string_t& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
+  return bytes;
+}
+
+// One file part; the Content-Disposition line has no blanks, the Content-Type line one.
+void AppendFilePart(std::string& body, const std::string& boundary, size_t index, const std::string& fileName,
+                    const std::string& contentType, const std::string& bytes) {
+  body += "--" + boundary + "\r\n";
+  body += "Content-Disposition:form-data;name=Sample" + std::to_string(index) + ";filename=" + fileName + "\r\n";
+  body += "Content-Type: " + contentType + "\r\n";
+  body += "\r\n";
+  body += bytes;
+  body += "\r\n";
+}
+
+http_response SendMultipart(ZUKRestClient& client, JsonCommand& command, const std::string& boundary,
+                            std::string&& body) {
+  http_client http(client.baseUri, client.MakeClientConfig(client.baseUri));
+  http_request request(methods::POST);
+  request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
+  AddStandardHeaders(client, request);
+  request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
+  return http.request(request).get();
+}
+
+}  // namespace
+
+http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
+                                      const utility::string_t& contentType_) {
+  http_client http(baseUri, MakeClientConfig(baseUri));
+  http_request request(methods::POST);
+  request.set_request_uri(web::uri(pathPrefix + command.GetPath()));
+  AddStandardHeaders(*this, request);
+
+  auto stream = concurrency::streams::fstream::open_istream(filePath, std::ios::in | std::ios::binary).get();
+  if (!stream.is_valid()) throw std::runtime_error("Invalid file");
+  // The file stays open until the answer arrived, and is closed on every path.
+  struct Closer {
+    concurrency::streams::istream& stream;
+    ~Closer() {
+      try {
+        stream.close().wait();
+      } catch (...) {
+      }
+    }
+  } closer{stream};
+
+  auto length = static_cast<utility::size64_t>(stream.seek(0, std::ios::end));
+  stream.seek(0, std::ios::beg);
+  request.headers().add(U("Content-Disposition"), U("upload; Filename=") + zukr::FileNameOfPath(filePath));
+  request.set_body(stream, length, contentType_);
+  return http.request(request).get();
+}
+
+http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
+                                       const utility::string_t& contentType_) {
+  if (filePaths.empty()) throw std::runtime_error("No file");
+  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
+  const std::string ansiType = zukr::WideToAnsi(contentType_);
+  std::string body;
+  for (size_t i = 0; i < filePaths.size(); ++i) {
+    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(zukr::FileNameOfPath(filePaths[i])), ansiType,
+                   ReadWholeFile(filePaths[i]));
+  }
+  body += std::string("--") + kFixedBoundary + "--\r\n";
+  return SendMultipart(*this, command, kFixedBoundary, std::move(body));
+}
+
+http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
+  if (files.empty()) throw std::runtime_error("No file");
+  const std::string boundary = "boundary-------" + zukr::NewGuidHex();
+  std::string body;
+  if (command.HasJsonBody()) {
+    body += "--" + boundary + "\r\n";
+    body += "Content-Disposition: form-data; name=JsonData\r\n";
+    body += "Content-Type: application/json\r\n";
+    body += "\r\n";
+    body += zukr::WideToUtf8(command.GetJsonBody().serialize());
+    body += "\r\n";
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const utility::string_t& type = files[i].first;
+    AppendFilePart(body, boundary, i, zukr::WideToUtf8(zukr::FileNameOfPath(files[i].second)),
+                   type.empty() ? std::string("application/octet-stream") : zukr::WideToUtf8(type),
+                   ReadWholeFile(files[i].second));
+  }
+  body += "--" + boundary + "--\r\n";
+  return SendMultipart(*this, command, boundary, std::move(body));
 }
