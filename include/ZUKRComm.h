@@ -3,3 +3,5 @@
 
 #include "ZUKRBase.h"
 #include "ZUKRMiscFunc.h"
+#include "ZUKRServiceUrl.h"
+#include "ZUKRUsesUserData.h"
