@@ -33,6 +33,8 @@ std::string ToWideString(const ZUKRText& text);  // null member reads as empty
 void AssignFromWide(ZUKRString& target, const std::string& wide);
 
 // Host wide text (UTF-32 wchar_t) to and from library wide text; null reads as empty.
+// A value that is no character (a surrogate, above U+10FFFF) becomes U+FFFD;
+// invalid UTF-8 gives empty text, as the catching forms do.
 std::string WcharToWide(const wchar_t* text);
 std::wstring WideToWchar(const std::string& wide);
 

@@ -1,0 +1,46 @@
+#include "framework/http_response.h"
+
+#include <cpprest/http_msg.h>
+
+#include <stdexcept>
+
+namespace zukr {
+
+HttpResponse::HttpResponse() = default;
+HttpResponse::~HttpResponse() = default;
+HttpResponse::HttpResponse(HttpResponse&&) noexcept = default;
+HttpResponse& HttpResponse::operator=(HttpResponse&&) noexcept = default;
+
+bool HttpResponse::Received() const { return response_ != nullptr; }
+
+int HttpResponse::StatusCode() const { return response_ ? response_->status_code() : 0; }
+
+utility::string_t HttpResponse::ReasonPhrase() const { return response_ ? response_->reason_phrase() : U(""); }
+
+utility::string_t HttpResponse::ContentType() const { return response_ ? response_->headers().content_type() : U(""); }
+
+utility::string_t HttpResponse::Header(const utility::string_t& name) const {
+  if (!response_) return {};
+  auto it = response_->headers().find(name);
+  return it == response_->headers().end() ? utility::string_t() : it->second;
+}
+
+web::json::value HttpResponse::ExtractJson() const { return Native().extract_json().get(); }
+
+std::string HttpResponse::ExtractBytes() const {
+  std::vector<unsigned char> bytes = Native().extract_vector().get();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+utility::string_t HttpResponse::ExtractString() const { return Native().extract_string().get(); }
+
+void HttpResponse::Assign(web::http::http_response&& response) {
+  response_ = std::make_unique<web::http::http_response>(std::move(response));
+}
+
+web::http::http_response& HttpResponse::Native() const {
+  if (!response_) throw std::logic_error("no response");
+  return *response_;
+}
+
+}  // namespace zukr

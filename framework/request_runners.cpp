@@ -1,0 +1,94 @@
+#include "framework/request_runners.h"
+
+#include <cxxabi.h>
+
+#include <cpprest/http_client.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "framework/json_command.h"
+#include "framework/log.h"
+#include "framework/transport_errors.h"
+
+namespace zukr {
+namespace {
+
+std::string TypeName(const std::exception& error) {
+  const char* mangled = typeid(error).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   std::free);
+  return status == 0 && demangled ? demangled.get() : mangled;
+}
+
+}  // namespace
+
+int RunRequest(const char* callerName, HttpResponse& response, const std::function<web::http::http_response()>& send,
+               const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  const std::string context = std::string(callerName ? callerName : "") + " [" + (label ? label : "") + "]";
+  const char* base = baseUrl ? baseUrl->c_str() : nullptr;
+  try {
+    web::http::http_response answer = send();
+    response.Assign(std::move(answer));
+    return 0;
+  } catch (const web::http::http_exception& error) {
+    int number = WinHttpErrorNumber(error.what(), error.error_code().value());
+    std::string message = std::string(error.what()) + " code: " + std::to_string(number);
+    LogException(message.c_str(), TypeName(error).c_str(), base, path, context.c_str());
+    return TransportCodeFromWinHttpError(number);
+  } catch (const std::exception& error) {
+    LogException(error.what(), TypeName(error).c_str(), base, path, context.c_str());
+    return 899;
+  }
+}
+
+int RunPostJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(callerName, response, [&] { return client.PostJson(command).get(); }, path, baseUrl, label);
+}
+
+int RunGetJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+               const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(callerName, response, [&] { return client.GetJson(command).get(); }, path, baseUrl, label);
+}
+
+int RunPutJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+               const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(callerName, response, [&] { return client.PutJson(command).get(); }, path, baseUrl, label);
+}
+
+int RunPutJsonNoBody(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+                     const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(
+      callerName, response, [&] { return client.PutJsonNoBody(command).get(); }, path, baseUrl, label);
+}
+
+int RunDeleteJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+                  const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(callerName, response, [&] { return client.DeleteJson(command).get(); }, path, baseUrl, label);
+}
+
+int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+                 const std::vector<utility::string_t>& filePaths, const utility::string_t& path,
+                 const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(
+      callerName, response, [&] { return client.PostFiles(filePaths, command, U("application/octet-stream")); },
+      path, baseUrl, label);
+}
+
+int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRestClient& client,
+                         JsonCommand& command, const std::vector<ZUKRFileWithType>& files,
+                         const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+  return RunRequest(
+      callerName, response, [&] { return client.PostFilesWithJson(files, command); }, path, baseUrl, label);
+}
+
+int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,
+            RestMethod method, const char* label, const utility::string_t& path, const ZUKRString* baseUrl) {
+  return RunRequest(
+      callerName, response, [&] { return client.Call(command, method).get(); }, path, baseUrl, label);
+}
+
+}  // namespace zukr

@@ -1,0 +1,248 @@
+#include "framework/rest_client.h"
+
+#include <cpprest/http_client.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "framework/json_command.h"
+#include "framework/platform/profile_file.h"
+#include "framework/proxy.h"
+#include "framework/settings.h"
+#include "framework/text_conversion.h"
+#include "framework/text_helpers.h"
+
+using web::http::http_request;
+using web::http::http_response;
+using web::http::methods;
+using web::http::client::http_client;
+using web::http::client::http_client_config;
+
+namespace {
+
+void AddIfNotEmpty(http_request& request, const utility::string_t& name, const utility::string_t& value) {
+  if (!value.empty() && !name.empty()) request.headers().add(name, value);
+}
+
+// The headers that the fixed builders send, in their order.
+void AddStandardHeaders(const ZUKRestClient& client, http_request& request) {
+  AddIfNotEmpty(request, U("ApiToken"), client.apiToken);
+  AddIfNotEmpty(request, U("ProgramName"), client.programName);
+  AddIfNotEmpty(request, U("ProgramVersion"), client.programVersion);
+  AddIfNotEmpty(request, client.customerIdHeader, client.customerIdValue);
+  if (!client.authorizationType.empty())
+    request.headers().add(U("Authorization"), client.authorizationType + U(" ") + client.authorization);
+  request.headers().add(U("Accept"), U("application/json"));
+}
+
+// prefix and path with exactly one "/" between them; an empty prefix gives a leading "/".
+utility::string_t JoinWithOneSlash(const utility::string_t& prefix, const utility::string_t& path) {
+  bool prefixSlash = !prefix.empty() && prefix.back() == '/';
+  bool pathSlash = !path.empty() && path.front() == '/';
+  if (prefixSlash && pathSlash) return prefix + path.substr(1);
+  if (prefixSlash || pathSlash) return prefix + path;
+  return prefix + U("/") + path;
+}
+
+pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::method& method,
+                                    const utility::string_t& target, JsonCommand* bodyCommand) {
+  http_client http(client.baseUri, client.MakeClientConfig(client.baseUri));
+  http_request request(method);
+  request.set_request_uri(web::uri(target));
+  AddStandardHeaders(client, request);
+  if (bodyCommand) {
+    utility::string_t text = bodyCommand->GetJsonText();
+    if (!text.empty())
+      request.set_body(zukr::WideToUtf8(text), "application/json; charset=utf-8");
+    else
+      request.set_body(bodyCommand->GetJsonBody());
+  }
+  return http.request(request);
+}
+
+}  // namespace
+
+ZUKRestClient::ZUKRestClient(const utility::string_t& baseUri_, const utility::string_t& pathPrefix_,
+                             const utility::string_t& apiToken_, const utility::string_t& authorizationType_,
+                             const utility::string_t& authorization_)
+    : baseUri(baseUri_),
+      pathPrefix(pathPrefix_),
+      apiToken(apiToken_),
+      authorizationType(authorizationType_),
+      authorization(authorization_),
+      customerIdHeader(U("CustomerId")),
+      timeoutSeconds(zukr::platform::ProfileGetInt("Setting", "Timeout", -1, zukr::GetIniFilePath().c_str())) {}
+
+http_client_config ZUKRestClient::MakeClientConfig(const utility::string_t& url) const {
+  http_client_config config;
+  utility::string_t proxy = zukr::GetSystemProxy(url);
+  if (!proxy.empty()) config.set_proxy(web::web_proxy(web::uri(proxy)));
+  if (timeoutSeconds > 0)
+    config.set_timeout(std::chrono::microseconds(static_cast<std::int64_t>(timeoutSeconds) * 1000000));
+  return config;
+}
+
+pplx::task<http_response> ZUKRestClient::PostJson(JsonCommand& command) {
+  return SendFixed(*this, methods::POST, pathPrefix + command.GetPath(), &command);
+}
+
+pplx::task<http_response> ZUKRestClient::PutJson(JsonCommand& command) {
+  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), &command);
+}
+
+pplx::task<http_response> ZUKRestClient::PutJsonNoBody(JsonCommand& command) {
+  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), nullptr);
+}
+
+pplx::task<http_response> ZUKRestClient::DeleteJson(JsonCommand& command) {
+  return SendFixed(*this, methods::DEL, pathPrefix + command.GetPath(), nullptr);
+}
+
+pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command) {
+  return SendFixed(*this, methods::GET, JoinWithOneSlash(pathPrefix, command.GetPath()), nullptr);
+}
+
+pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method) {
+  http_client http(baseUri, MakeClientConfig(baseUri));
+  web::http::method verb;
+  switch (method) {
+    case RestMethod::Post: verb = methods::POST; break;
+    case RestMethod::Put: verb = methods::PUT; break;
+    case RestMethod::Delete: verb = methods::DEL; break;
+    case RestMethod::Patch: verb = methods::PATCH; break;
+    default: verb = methods::GET; break;
+  }
+  http_request request(verb);
+  request.set_request_uri(web::uri(pathPrefix + command.GetPath()));
+
+  // The token and the Authorization header are alternatives here.
+  if (!apiToken.empty())
+    request.headers().add(U("ApiToken"), apiToken);
+  else if (!authorizationType.empty())
+    request.headers().add(U("Authorization"), authorizationType + U(" ") + authorization);
+  AddIfNotEmpty(request, customerIdHeader, customerIdValue);
+  AddIfNotEmpty(request, U("ProgramName"), programName);
+  AddIfNotEmpty(request, U("ProgramVersion"), programVersion);
+  AddIfNotEmpty(request, U("Content-Type"), contentType);
+  for (const auto& header : extraHeaders) request.headers().add(header.first, header.second);
+  if (method == RestMethod::GetZipFile) {
+    request.headers().add(U("Accept"), U("*/*"));
+    request.headers().add(U("Accept-Encoding"), U("gzip, deflate"));
+  } else {
+    request.headers().add(U("Accept"), U("application/json"));
+  }
+
+  // A body's own content type applies only when no Content-Type was set above.
+  if (command.HasRawBody()) {
+    std::string contentTypeOfBody = command.GetRawContentType();
+    request.set_body(command.GetRawBody(), contentTypeOfBody);
+  } else if (command.HasJsonBody()) {
+    request.set_body(command.GetJsonBody());
+  }
+  return http.request(request);
+}
+
+// ---- File uploads ----------------------------------------------------------
+
+namespace {
+
+const char* const kFixedBoundary = "acebdf13572468";
+
+std::string ReadWholeFile(const utility::string_t& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
+  return bytes;
+}
+
+// One file part; the Content-Disposition line has no blanks, the Content-Type line one.
+void AppendFilePart(std::string& body, const std::string& boundary, size_t index, const std::string& fileName,
+                    const std::string& contentType, const std::string& bytes) {
+  body += "--" + boundary + "\r\n";
+  body += "Content-Disposition:form-data;name=Sample" + std::to_string(index) + ";filename=" + fileName + "\r\n";
+  body += "Content-Type: " + contentType + "\r\n";
+  body += "\r\n";
+  body += bytes;
+  body += "\r\n";
+}
+
+http_response SendMultipart(ZUKRestClient& client, JsonCommand& command, const std::string& boundary,
+                            std::string&& body) {
+  http_client http(client.baseUri, client.MakeClientConfig(client.baseUri));
+  http_request request(methods::POST);
+  request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
+  AddStandardHeaders(client, request);
+  request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
+  return http.request(request).get();
+}
+
+}  // namespace
+
+http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
+                                      const utility::string_t& contentType_) {
+  http_client http(baseUri, MakeClientConfig(baseUri));
+  http_request request(methods::POST);
+  request.set_request_uri(web::uri(pathPrefix + command.GetPath()));
+  AddStandardHeaders(*this, request);
+
+  auto stream = concurrency::streams::fstream::open_istream(filePath, std::ios::in | std::ios::binary).get();
+  if (!stream.is_valid()) throw std::runtime_error("Invalid file");
+  // The file stays open until the answer arrived, and is closed on every path.
+  struct Closer {
+    concurrency::streams::istream& stream;
+    ~Closer() {
+      try {
+        stream.close().wait();
+      } catch (...) {
+      }
+    }
+  } closer{stream};
+
+  auto length = static_cast<utility::size64_t>(stream.seek(0, std::ios::end));
+  stream.seek(0, std::ios::beg);
+  request.headers().add(U("Content-Disposition"), U("upload; Filename=") + zukr::FileNameOfPath(filePath));
+  request.set_body(stream, length, contentType_);
+  return http.request(request).get();
+}
+
+http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
+                                       const utility::string_t& contentType_) {
+  if (filePaths.empty()) throw std::runtime_error("No file");
+  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
+  const std::string ansiType = zukr::WideToAnsi(contentType_);
+  std::string body;
+  for (size_t i = 0; i < filePaths.size(); ++i) {
+    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(zukr::FileNameOfPath(filePaths[i])), ansiType,
+                   ReadWholeFile(filePaths[i]));
+  }
+  body += std::string("--") + kFixedBoundary + "--\r\n";
+  return SendMultipart(*this, command, kFixedBoundary, std::move(body));
+}
+
+http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
+  if (files.empty()) throw std::runtime_error("No file");
+  const std::string boundary = "boundary-------" + zukr::NewGuidHex();
+  std::string body;
+  if (command.HasJsonBody()) {
+    body += "--" + boundary + "\r\n";
+    body += "Content-Disposition: form-data; name=JsonData\r\n";
+    body += "Content-Type: application/json\r\n";
+    body += "\r\n";
+    body += zukr::WideToUtf8(command.GetJsonBody().serialize());
+    body += "\r\n";
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const utility::string_t& type = files[i].first;
+    AppendFilePart(body, boundary, i, zukr::WideToUtf8(zukr::FileNameOfPath(files[i].second)),
+                   type.empty() ? std::string("application/octet-stream") : zukr::WideToUtf8(type),
+                   ReadWholeFile(files[i].second));
+  }
+  body += "--" + boundary + "--\r\n";
+  return SendMultipart(*this, command, boundary, std::move(body));
+}

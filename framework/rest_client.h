@@ -1,0 +1,74 @@
+// The REST client object: what all requests of one operation share, and the
+// request builders that turn a command into an HTTP request.
+//
+// This header stays light on purpose: the REST SDK's HTTP headers are only
+// included by the framework files that build and send requests.
+#pragma once
+
+#include <cpprest/details/basic_types.h>
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace pplx {
+template <typename T>
+class task;
+}
+namespace web {
+namespace http {
+class http_response;
+namespace client {
+class http_client_config;
+}
+}  // namespace http
+}  // namespace web
+
+class JsonCommand;
+
+// The method argument of ZUKRestClient::Call. Any other value sends GET.
+enum class RestMethod : int { Post = 0, Put = 1, Get = 2, Delete = 3, GetZipFile = 4, Patch = 5 };
+
+// A file of a multipart upload with its own content type: {content type, path}.
+using ZUKRFileWithType = std::pair<utility::string_t, utility::string_t>;
+
+class ZUKRestClient {
+ public:
+  ZUKRestClient(const utility::string_t& baseUri, const utility::string_t& pathPrefix,
+                const utility::string_t& apiToken, const utility::string_t& authorizationType,
+                const utility::string_t& authorization);
+
+  // The REST SDK's client configuration for a request to url: system proxy and time-out.
+  web::http::client::http_client_config MakeClientConfig(const utility::string_t& url) const;
+
+  // The fixed builders: each returns the pending response without waiting.
+  pplx::task<web::http::http_response> PostJson(JsonCommand& command);
+  pplx::task<web::http::http_response> PutJson(JsonCommand& command);
+  pplx::task<web::http::http_response> PutJsonNoBody(JsonCommand& command);
+  pplx::task<web::http::http_response> DeleteJson(JsonCommand& command);
+  pplx::task<web::http::http_response> GetJson(JsonCommand& command);
+
+  // The generic builder: any method, raw or JSON body, explicit content type and extra headers.
+  pplx::task<web::http::http_response> Call(const JsonCommand& command, RestMethod method);
+
+  // The upload builders wait for the answer themselves.
+  web::http::http_response PostFile(const utility::string_t& filePath, JsonCommand& command,
+                                    const utility::string_t& contentType);
+  web::http::http_response PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
+                                     const utility::string_t& contentType);
+  web::http::http_response PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command);
+
+  utility::string_t baseUri;
+  utility::string_t pathPrefix;
+  utility::string_t apiToken;
+  utility::string_t programName;
+  utility::string_t programVersion;
+  utility::string_t customerIdValue;
+  utility::string_t authorizationType;
+  utility::string_t authorization;
+  utility::string_t contentType;
+  utility::string_t customerIdHeader;
+  std::unordered_map<utility::string_t, utility::string_t> extraHeaders;
+  // [Setting] Timeout of the INI file when the object was made; -1 when absent.
+  int timeoutSeconds;
+};
