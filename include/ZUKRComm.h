@@ -1,5 +1,6 @@
 // Umbrella header of the communication library: include this one.
 #pragma once
 
+#include "CJsonValue.h"
 #include "ZUKRBase.h"
 #include "ZUKRMiscFunc.h"
