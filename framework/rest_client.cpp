@@ -1,5 +1,6 @@
 #include "framework/rest_client.h"
 
+#include <cpprest/filestream.h>
 #include <cpprest/http_client.h>
 
 #include <cerrno>

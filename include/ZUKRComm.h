@@ -4,3 +4,5 @@
 #include "CJsonValue.h"
 #include "ZUKRBase.h"
 #include "ZUKRMiscFunc.h"
+#include "ZUKRServiceUrl.h"
+#include "ZUKRUsesUserData.h"
