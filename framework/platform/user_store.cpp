@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/platform/user_files.h"
@@ -57,6 +58,13 @@ bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
+// The name as SameName sees it, so that equal names have equal keys.
+std::string FoldedName(const std::string& name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+  return folded;
+}
+
 Entries::iterator FindEntry(Entries& entries, const std::string& name) {
   for (auto it = entries.begin(); it != entries.end(); ++it) {
     if (SameName(it->name, name)) return it;
@@ -82,12 +90,15 @@ bool ParseStore(const std::string& in, Entries& entries) {
   std::size_t pos = kHeaderBytes;
   if (count > (in.size() - pos) / kEntryOverheadBytes) return false;
   entries.reserve(count);
+  // A search of the entries so far for each new one would take hours on a
+  // damaged file of millions of small entries.
+  std::unordered_set<std::string> names;
   for (std::size_t i = 0; i < count; ++i) {
     Entry entry;
     if (!TakeField(in, pos, kMaxNameBytes, entry.name) || !TakeField(in, pos, in.size(), entry.data)) return false;
     // Two spellings of one name cannot both be the value; which one a writer
     // meant is unknown, so the file counts as damaged.
-    if (FindEntry(entries, entry.name) != entries.end()) return false;
+    if (!names.insert(FoldedName(entry.name)).second) return false;
     entries.push_back(std::move(entry));
   }
   return pos == in.size();
