@@ -27,7 +27,8 @@ CJsonValue::CJsonValue(const char* text) : value(nullptr), valid(true) {
     web::json::value parsed = web::json::value::parse(zukr::AnsiToWide(text), error);
     if (!error) value = new web::json::value(std::move(parsed));
   } catch (...) {
-    // Only allocation can fail here; the host gets an invalid document, not an exception.
+    // Allocation, and the parser itself: it throws, error code or not, for a \u escape
+    // whose surrogates do not pair up. The host gets an invalid document either way.
   }
   valid = value != nullptr;
 }
