@@ -6,3 +6,4 @@
 #include "ZUKRMiscFunc.h"
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
+#include "ZUKR_QuilloApi.h"
