@@ -154,6 +154,20 @@ namespace {
 
 const char* const kFixedBoundary = "acebdf13572468";
 
+// The client and the POST request with its headers, made before any file is touched so that
+// a bad base URI or path fails first, whatever the files hold.
+struct UploadRequest {
+  UploadRequest(ZUKRestClient& client, JsonCommand& command)
+      : http(client.baseUri, client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+    request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
+    AddStandardHeaders(client, request);
+  }
+  http_response Send() { return http.request(request).get(); }
+
+  http_client http;
+  http_request request;
+};
+
 std::string ReadWholeFile(const utility::string_t& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + path);
@@ -173,24 +187,16 @@ void AppendFilePart(std::string& body, const std::string& boundary, size_t index
   body += "\r\n";
 }
 
-http_response SendMultipart(ZUKRestClient& client, JsonCommand& command, const std::string& boundary,
-                            std::string&& body) {
-  http_client http(client.baseUri, client.MakeClientConfig(client.baseUri));
-  http_request request(methods::POST);
-  request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
-  AddStandardHeaders(client, request);
-  request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
-  return http.request(request).get();
+http_response SendMultipart(UploadRequest& upload, const std::string& boundary, std::string&& body) {
+  upload.request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
+  return upload.Send();
 }
 
 }  // namespace
 
 http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
                                       const utility::string_t& contentType_) {
-  http_client http(baseUri, MakeClientConfig(baseUri));
-  http_request request(methods::POST);
-  request.set_request_uri(web::uri(pathPrefix + command.GetPath()));
-  AddStandardHeaders(*this, request);
+  UploadRequest upload(*this, command);
 
   auto stream = concurrency::streams::fstream::open_istream(filePath, std::ios::in | std::ios::binary).get();
   if (!stream.is_valid()) throw std::runtime_error("Invalid file");
@@ -205,17 +211,20 @@ http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCom
     }
   } closer{stream};
 
-  auto length = static_cast<utility::size64_t>(stream.seek(0, std::ios::end));
+  // A stream that cannot seek (a pipe, a device) has no length to announce.
+  auto end = stream.seek(0, std::ios::end);
+  if (end == static_cast<decltype(end)>(-1)) throw std::runtime_error("Invalid file");
   stream.seek(0, std::ios::beg);
-  request.headers().add(U("Content-Disposition"), U("upload; Filename=") + zukr::FileNameOfPath(filePath));
-  request.set_body(stream, length, contentType_);
-  return http.request(request).get();
+  upload.request.headers().add(U("Content-Disposition"), U("upload; Filename=") + zukr::FileNameOfPath(filePath));
+  upload.request.set_body(stream, static_cast<utility::size64_t>(end), contentType_);
+  return upload.Send();
 }
 
 http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
                                        const utility::string_t& contentType_) {
   if (filePaths.empty()) throw std::runtime_error("No file");
   if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
+  UploadRequest upload(*this, command);
   const std::string ansiType = zukr::WideToAnsi(contentType_);
   std::string body;
   for (size_t i = 0; i < filePaths.size(); ++i) {
@@ -223,11 +232,12 @@ http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& fil
                    ReadWholeFile(filePaths[i]));
   }
   body += std::string("--") + kFixedBoundary + "--\r\n";
-  return SendMultipart(*this, command, kFixedBoundary, std::move(body));
+  return SendMultipart(upload, kFixedBoundary, std::move(body));
 }
 
 http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
   if (files.empty()) throw std::runtime_error("No file");
+  UploadRequest upload(*this, command);
   const std::string boundary = "boundary-------" + zukr::NewGuidHex();
   std::string body;
   if (command.HasJsonBody()) {
@@ -245,5 +255,5 @@ http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithTyp
                    ReadWholeFile(files[i].second));
   }
   body += "--" + boundary + "--\r\n";
-  return SendMultipart(*this, command, boundary, std::move(body));
+  return SendMultipart(upload, boundary, std::move(body));
 }
