@@ -176,6 +176,17 @@ std::string ReadWholeFile(const utility::string_t& path) {
   return bytes;
 }
 
+// The file's name as it goes into a header line. Windows file names cannot hold control
+// characters; Linux ones can, and a CR LF in the name would end the line and let the rest of
+// the name stand as a header of its own.
+utility::string_t NameForHeader(const utility::string_t& path) {
+  utility::string_t name = zukr::FileNameOfPath(path);
+  for (auto& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '_';
+  }
+  return name;
+}
+
 // One file part; the Content-Disposition line has no blanks, the Content-Type line one.
 void AppendFilePart(std::string& body, const std::string& boundary, size_t index, const std::string& fileName,
                     const std::string& contentType, const std::string& bytes) {
@@ -215,7 +226,7 @@ http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCom
   auto end = stream.seek(0, std::ios::end);
   if (end == static_cast<decltype(end)>(-1)) throw std::runtime_error("Invalid file");
   stream.seek(0, std::ios::beg);
-  upload.request.headers().add(U("Content-Disposition"), U("upload; Filename=") + zukr::FileNameOfPath(filePath));
+  upload.request.headers().add(U("Content-Disposition"), U("upload; Filename=") + NameForHeader(filePath));
   upload.request.set_body(stream, static_cast<utility::size64_t>(end), contentType_);
   return upload.Send();
 }
@@ -228,7 +239,7 @@ http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& fil
   const std::string ansiType = zukr::WideToAnsi(contentType_);
   std::string body;
   for (size_t i = 0; i < filePaths.size(); ++i) {
-    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(zukr::FileNameOfPath(filePaths[i])), ansiType,
+    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(NameForHeader(filePaths[i])), ansiType,
                    ReadWholeFile(filePaths[i]));
   }
   body += std::string("--") + kFixedBoundary + "--\r\n";
@@ -250,7 +261,7 @@ http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithTyp
   }
   for (size_t i = 0; i < files.size(); ++i) {
     const utility::string_t& type = files[i].first;
-    AppendFilePart(body, boundary, i, zukr::WideToUtf8(zukr::FileNameOfPath(files[i].second)),
+    AppendFilePart(body, boundary, i, zukr::WideToUtf8(NameForHeader(files[i].second)),
                    type.empty() ? std::string("application/octet-stream") : zukr::WideToUtf8(type),
                    ReadWholeFile(files[i].second));
   }

@@ -10,9 +10,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <iostream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +21,7 @@
 #include "framework/rest_client.h"
 #include "support/loopback_server.h"
 #include "support/peak_memory.h"
-#include "support/scoped_env.h"
+#include "support/isolated_settings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -34,7 +32,6 @@ using zukr::test::LoopbackServer;
 using zukr::test::ReadFileBytes;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
-using zukr::test::ScopedEnv;
 using zukr::test::ServerOptions;
 using zukr::test::TempDir;
 using zukr::test::WriteFileBytes;
@@ -69,20 +66,8 @@ class UploadCommand : public JsonCommand {
   bool hasJson_ = false;
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 class Uploads : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ZUKRMiscFunc::SetIniPath(settings_.path().c_str());
-    ZUKRMiscFunc::SetLoggPath(logs_.path().c_str());
-  }
-
   ZUKRestClient Client(const std::string& baseUri) const {
     ZUKRestClient client(baseUri, U("/api/v1/"), U("tok"), U("Bearer"), U("abc"));
     client.programName = U("Prog");
@@ -107,12 +92,8 @@ class Uploads : public ::testing::Test {
     return server_.LastRequest();
   }
 
-  std::vector<std::string> LogLines() const { return Lines(ReadFileBytes(logs_.file("ZUKRComm.log"))); }
-
-  TempDir files_, settings_, logs_, config_;
-  ScopedEnv xdg_{"XDG_CONFIG_HOME", config_.path()};
-  ScopedEnv noProxy_[4] = {{"http_proxy", nullptr}, {"HTTP_PROXY", nullptr},
-                           {"https_proxy", nullptr}, {"HTTPS_PROXY", nullptr}};
+  zukr::test::IsolatedSettings settings_;
+  TempDir files_;
   LoopbackServer server_;
 };
 
@@ -249,6 +230,33 @@ TEST_F(Uploads, OneFileGoesAsTheRawBodyWithItsName) {
   }
 }
 
+// Linux file names may hold CR LF; such a name must not end a header line and start another.
+TEST_F(Uploads, ControlCharactersInANameCannotAddHeaderLines) {
+  const std::string path = File("a\r\nX-Injected: 1\t.bin", "A");
+  const std::string other = File("b.bin", "B");
+  const std::string safe = "a__X-Injected: 1_.bin";
+  ZUKRestClient client = Client();
+  UploadCommand command(U("upload?kind=sie"));
+
+  client.PostFiles({path}, command, U("application/octet-stream"));
+  RecordedRequest single = OnlyRequest();
+  EXPECT_FALSE(single.HasHeader("X-Injected"));
+  EXPECT_EQ(single.HeaderValue("Content-Disposition"), "upload; Filename=" + safe);
+  EXPECT_EQ(single.body, "A");
+
+  server_.Reset();
+  client.PostFiles({path, other}, command, U("application/octet-stream"));
+  client.PostFilesWithJson({{U(""), path}, {U(""), other}}, command);
+  ASSERT_TRUE(server_.WaitForRequests(2, 5s));
+  for (const RecordedRequest& r : server_.Requests()) {
+    EXPECT_NE(r.body.find("Content-Disposition:form-data;name=Sample0;filename=" + safe + "\r\n"
+                          "Content-Type: application/octet-stream\r\n\r\nA\r\n"),
+              std::string::npos)
+        << r.body;
+    EXPECT_EQ(r.body.find("\nX-Injected"), std::string::npos) << r.body;
+  }
+}
+
 TEST_F(Uploads, FailuresBeforeSendingGive899AndOneLogLine) {
   const std::string good = File("good.sie", "good");
   const std::string missing = files_.file("missing.sie");
@@ -299,7 +307,7 @@ TEST_F(Uploads, FailuresBeforeSendingGive899AndOneLogLine) {
     HttpResponse response;
     EXPECT_EQ(c.run(client, response), 899);
     EXPECT_FALSE(response.Received());
-    std::vector<std::string> lines = Lines(ReadFileBytes(logs.file("ZUKRComm.log")));
+    std::vector<std::string> lines = zukr::test::ReadLogLines(logs.path());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(";ctx [" + std::string(c.label) + "];"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.message), std::string::npos) << lines[0];
@@ -327,7 +335,7 @@ TEST_F(Uploads, RunnersLeaveTheStatusToTheCallerAndMapTransportFailures) {
   EXPECT_EQ(zukr::RunPostFilesWithJson("ctx", reset, client, command, {{U(""), a}}, U("upload?kind=sie"), nullptr),
             895);
   EXPECT_FALSE(reset.Received());
-  std::vector<std::string> lines = LogLines();
+  std::vector<std::string> lines = settings_.LogLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(";ctx [PostFilesWithJson];"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find(" code: 12030, Exception type: web::http::http_exception;"), std::string::npos)
@@ -355,25 +363,20 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
   const std::string digest = zukr::test::Sha256HexOfFile(path);
   ASSERT_FALSE(digest.empty());
 
-  const bool reset = zukr::test::ResetPeakResident();
-  const std::uint64_t before = zukr::test::PeakResidentBytes();
+  const zukr::test::PeakWatch peak;
   ZUKRestClient client = Client(server.Url());
   UploadCommand command(U("upload?kind=sie"));
   HttpResponse response;
   ASSERT_EQ(zukr::RunPostFiles("ctx", response, client, command, {path}, U("upload?kind=sie"), nullptr), 0);
   EXPECT_EQ(response.StatusCode(), 200);
-  const std::uint64_t after = zukr::test::PeakResidentBytes();
+  const std::uint64_t growth = peak.Growth();
 
   RecordedRequest r = server.LastRequest();
   EXPECT_EQ(r.bodySize, kSize);
   EXPECT_EQ(r.bodySha256, digest);
   EXPECT_EQ(r.HeaderValue("Content-Length"), std::to_string(kSize));
   EXPECT_FALSE(r.chunked);
-  std::cout << "peak resident " << (reset ? "(reset) " : "") << "before " << before / 1024 << " KiB, after "
-            << after / 1024 << " KiB\n";
-  RecordProperty("PeakBeforeKiB", std::to_string(before / 1024));
-  RecordProperty("PeakAfterKiB", std::to_string(after / 1024));
-  EXPECT_LT(after - before, 64ull << 20);
+  EXPECT_LT(growth, 64ull << 20);
 }
 
 }  // namespace

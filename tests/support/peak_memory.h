@@ -2,8 +2,11 @@
 // streams instead of holding the whole payload.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 namespace zukr::test {
@@ -25,5 +28,25 @@ inline std::uint64_t PeakResidentBytes() {
   }
   return 0;
 }
+
+// The growth of the peak over one stretch of a test: made before it, asked after it.
+class PeakWatch {
+ public:
+  PeakWatch() : reset_(ResetPeakResident()), before_(PeakResidentBytes()) {}
+
+  // Bytes the peak grew by; both figures also go to the output and the test's properties.
+  std::uint64_t Growth() const {
+    const std::uint64_t after = PeakResidentBytes();
+    std::cout << "peak resident " << (reset_ ? "(reset) " : "") << "before " << before_ / 1024 << " KiB, after "
+              << after / 1024 << " KiB\n";
+    ::testing::Test::RecordProperty("PeakBeforeKiB", std::to_string(before_ / 1024));
+    ::testing::Test::RecordProperty("PeakAfterKiB", std::to_string(after / 1024));
+    return after > before_ ? after - before_ : 0;
+  }
+
+ private:
+  bool reset_;
+  std::uint64_t before_;
+};
 
 }  // namespace zukr::test
