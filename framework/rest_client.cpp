@@ -150,6 +150,8 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
 
 // ---- File uploads ----------------------------------------------------------
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kFixedBoundary = "acebdf13572468";
@@ -209,6 +211,11 @@ http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCom
                                       const utility::string_t& contentType_) {
   UploadRequest upload(*this, command);
 
+  // A folder opens for reading on Linux and fails only at the first read, after the request
+  // went out with a length that means nothing.
+  struct stat st;
+  if (::stat(filePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw std::system_error(EISDIR, std::generic_category(), "Cannot open " + filePath);
   auto stream = concurrency::streams::fstream::open_istream(filePath, std::ios::in | std::ios::binary).get();
   if (!stream.is_valid()) throw std::runtime_error("Invalid file");
   // The file stays open until the answer arrived, and is closed on every path.

@@ -293,6 +293,7 @@ TEST_F(Uploads, FailuresBeforeSendingGive899AndOneLogLine) {
       {"folder as middle file", "PostFilesWithJson", typed({{U(""), good}, {U(""), folder}, {U(""), good}}),
        "Is a directory", ""},
       {"missing single file", "PostFiles", files({missing}), "No such file or directory", ""},
+      {"folder as single file", "PostFiles", files({folder}), "Is a directory", ""},
       // A pipe has no length to announce in Content-Length.
       {"pipe as single file", "PostFiles", files({fifo}), ";Invalid file, Exception type: std::runtime_error;", ""},
       // The request is set up before any file is read: its fault is the one reported.
