@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -198,9 +199,19 @@ bool TargetIsWritable(const std::string& target) {
   return S_ISREG(st.st_mode) && access(target.c_str(), W_OK) == 0;
 }
 
+// A symbolic link stays a link: the file it points to is the one written, as it would be by
+// writing through the link. (A dangling link is replaced by the file.)
+std::string ResolvedTarget(const std::string& target) {
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+  std::unique_ptr<char, void (*)(void*)> real(::realpath(target.c_str(), nullptr), std::free);
+  return real ? std::string(real.get()) : target;
+}
+
 int Download(const std::string& filePath, const utility::string_t& relativeUrl, const utility::string_t& serviceUrl) {
-  const bool writable = !filePath.empty() && TargetIsWritable(filePath);
-  TemporaryTarget temporary(writable ? filePath : std::string());
+  const std::string target = filePath.empty() ? filePath : ResolvedTarget(filePath);
+  const bool writable = !target.empty() && TargetIsWritable(target);
+  TemporaryTarget temporary(writable ? target : std::string());
   const bool haveFile = temporary.Created();
   concurrency::streams::ostream sink(
       concurrency::streams::streambuf<uint8_t>(std::make_shared<FileSink>(temporary.TakeFile())));

@@ -48,7 +48,7 @@ std::vector<std::string> Entries(const std::string& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    names.push_back(std::filesystem::relative(it->path(), folder).string());
+    names.push_back(it->path().lexically_relative(folder).string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -170,6 +170,18 @@ TEST_F(Download, NewFileGetsTheUmaskAndAReplacedFileKeepsItsMode) {
   ASSERT_EQ(Wide(dir_.file("old.bin")), 0);
   EXPECT_EQ(ReadFileBytes(dir_.file("old.bin")), "new");
   EXPECT_EQ(FileMode(dir_.file("old.bin")), 0604);
+}
+
+TEST_F(Download, ThroughASymbolicLinkTheFileItNamesIsReplaced) {
+  WriteFileBytes(dir_.file("real.bin"), "old");
+  ASSERT_EQ(mkdir(dir_.file("links").c_str(), 0700), 0);
+  ASSERT_EQ(symlink("../real.bin", dir_.file("links/link.bin").c_str()), 0);
+  server_.Enqueue(Response::Text(200, "new"));
+  ASSERT_EQ(Wide(dir_.file("links/link.bin")), 0);
+  EXPECT_EQ(ReadFileBytes(dir_.file("real.bin")), "new");
+  std::error_code ec;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.file("links/link.bin"), ec));
+  EXPECT_EQ(Entries(dir_.path()), (std::vector<std::string>{"links", "links/link.bin", "real.bin"}));
 }
 
 TEST_F(Download, StatusOutsideTwoHundredsWritesNothing) {
