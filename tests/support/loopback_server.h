@@ -25,6 +25,10 @@
 //   EXPECT_EQ(r.HeaderCount("Accept"), 1u);
 //   EXPECT_EQ(r.body, "{\"a\":1}");
 //
+// One server may serve all tests of a binary (a GoogleTest environment, or a
+// fixture member): call Reset() in SetUp so that each test starts with no
+// requests and no script.
+//
 // Answer selection for each request: the oldest Enqueue()d response if any,
 // else the handler if one is set, else 200 "OK" with "{}" as application/json.
 // Every wait inside the servers is bounded (ServerOptions) and cut short by
@@ -242,6 +246,9 @@ struct ProxyOptions {
 // as well, so an https client can go through it. Targets other than loopback
 // (127.0.0.0/8, ::1, localhost, which is never looked up) get 403 and are never
 // contacted; an unreachable target gives 502. Refused requests are recorded too.
+// A target's fault reaches the client as the proxy closing the connection
+// where the target stopped (a reset becomes a close); test faults against the
+// server directly.
 class LoopbackProxy {
  public:
   explicit LoopbackProxy(ProxyOptions options = {});
