@@ -23,15 +23,20 @@ std::vector<std::string> ReadTexts(const web::json::value* array) {
 FieldValue ReadField(const web::json::value& object, const RecordField& field) {
   const utility::string_t key = field.key;
   switch (field.kind) {
-    case FieldKind::Text: return ReadJsonString(object, key);
-    case FieldKind::Int: return ReadJsonInt(object, key, 0);
-    case FieldKind::Double: return ReadJsonDouble(object, key);
+    case FieldKind::Text:
+      return ReadJsonString(object, key);
+    case FieldKind::Int:
+      return ReadJsonInt(object, key, 0);
+    case FieldKind::Double:
+      return ReadJsonDouble(object, key);
     case FieldKind::Bool: {
       const web::json::value* value = FindJsonField(object, key);
       return value && value->is_boolean() && value->as_bool();
     }
-    case FieldKind::Texts: return ReadTexts(FindJsonField(object, key));
-    case FieldKind::Records: return ReadRecords(JsonFieldOrNull(object, key), *field.records);
+    case FieldKind::Texts:
+      return ReadTexts(FindJsonField(object, key));
+    case FieldKind::Records:
+      return ReadRecords(JsonFieldOrNull(object, key), *field.records);
   }
   return std::string();
 }

@@ -126,8 +126,10 @@ class Inflater {
       stream_.avail_out = sizeof out;
       int result = inflate(&stream_, Z_FINISH);
       file.Write(out, sizeof out - stream_.avail_out);
-      if (result == Z_STREAM_END) ended_ = true;
-      else if (stream_.avail_out != 0) throw std::runtime_error("The compressed body ends too early");
+      if (result == Z_STREAM_END)
+        ended_ = true;
+      else if (stream_.avail_out != 0)
+        throw std::runtime_error("The compressed body ends too early");
     }
     if (!started_) throw std::runtime_error("Empty compressed body");
   }

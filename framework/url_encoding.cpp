@@ -8,13 +8,16 @@ bool IsUnreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-std::string PercentEncode(const std::string& value) {
+// Both kinds keep exactly the unreserved set: the narrowest form that is valid in
+// either place, so the two callers never need to know about each other's delimiters.
+std::string EncodeUnreserved(const std::string& value) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(value.size());
-  for (unsigned char c : value) {
+  for (char ch : value) {
+    const auto c = static_cast<unsigned char>(ch);
     if (IsUnreserved(c)) {
-      out += static_cast<char>(c);
+      out += ch;
     } else {
       out += '%';
       out += kHex[c >> 4];
@@ -26,8 +29,8 @@ std::string PercentEncode(const std::string& value) {
 
 }  // namespace
 
-// Both keep only the unreserved characters: the strictest form is right for both places.
-std::string EncodePathSegment(const std::string& value) { return PercentEncode(value); }
-std::string EncodeQueryValue(const std::string& value) { return PercentEncode(value); }
+std::string EncodePathSegment(const std::string& value) { return EncodeUnreserved(value); }
+
+std::string EncodeQueryValue(const std::string& value) { return EncodeUnreserved(value); }
 
 }  // namespace zukr

@@ -1,10 +1,10 @@
-// Percent-encoding of host values that go into a URL, so that a value can never add a
+// Percent-encoding of values that go into a URL, so that a value can never add a
 // path segment, a query parameter or a fragment to the request it is put into.
 //
-// The argument is wide text (utility::string_t, UTF-8 on Linux): every byte other than
-// the RFC 3986 unreserved characters (letters, digits, "-", ".", "_", "~") becomes
-// "%XX" with upper-case hexadecimal digits, so a non-ASCII character goes as its UTF-8
-// bytes and a "+" (a time's offset) as "%2B".
+// The argument is wide text (utility::string_t, UTF-8 on Linux): every byte other
+// than the RFC 3986 unreserved characters (letters, digits, "-", ".", "_", "~")
+// becomes "%XX" with upper-case hexadecimal digits. 8-bit host text is turned into
+// wide text first, so that a non-ASCII character is sent as its UTF-8 bytes.
 #pragma once
 
 #include <string>

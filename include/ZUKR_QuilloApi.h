@@ -5,11 +5,13 @@
 // then read the getters. Results stay readable until the next successful Call().
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ZUKRBase.h"
+#include "ZUKRServiceSettings.h"
 #include "ZUKRServiceUrl.h"
 
 class JsonCommand;
@@ -31,16 +33,7 @@ class CGetPaginatedCmd;
 struct PagedResult;
 
 // The "BaseUrl" key of the INI section "QuilloApi".
-class ZUKRCOMM_EXPORT ZUKRFJMiscFunc {
- public:
-  ZUKRFJMiscFunc() = default;
-  ZUKRFJMiscFunc(const ZUKRFJMiscFunc&) = default;
-  ZUKRFJMiscFunc& operator=(const ZUKRFJMiscFunc& other);
-  ZUKRFJMiscFunc& operator=(ZUKRFJMiscFunc&& other);
-
-  static void GetBaseUrl(char* buffer, int size);
-  static void SetBaseUrl(const char* url);
-};
+ZUKR_SERVICE_SETTINGS_CLASS(ZUKRFJMiscFunc);
 
 // Base of every operation of the namespace: authorization, base URL, client, the
 // service's error record and the one call sequence that every _Call follows.
@@ -82,6 +75,11 @@ class ZUKRCOMM_EXPORT ZUKRFjApiBase : public ZUKRestBase {
                                 zukr::HttpResponse& answer);
   // "ZUKR_QuilloApi::" + className + "::_Call()": the context of a call's log lines.
   ZUKRCOMM_NO_EXPORT static std::string _LogContext(const char* className);
+  // Logs why a received answer could not be read, under "<context> [<step>]"; the JSON
+  // body goes with it when there is one.
+  ZUKRCOMM_NO_EXPORT void _LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
+                                               const std::string& path, const web::json::value* body);
+  ZUKRCOMM_NO_EXPORT const char* _BaseUrlText() const;
   // A text member of a record into tmpStr; null without the record.
   ZUKRCOMM_NO_EXPORT const char* _RecordText(const zukr::Record* record, int member);
 
@@ -256,6 +254,11 @@ class ZUKRCOMM_EXPORT ZUKRFjCompanySettings : public ZUKRFjApiBase {
   ZUKRCOMM_NO_EXPORT int _ExchangeSettings(const char* className, const JsonCommand& command, RestMethod method);
 
   ZUKROwned<zukr::Record> settings;  // CompanySettingsRecord
+
+ private:
+  ZUKRCOMM_NO_EXPORT const char* _SettingText(int member);
+  ZUKRCOMM_NO_EXPORT int _SettingInt(int member);
+  ZUKRCOMM_NO_EXPORT bool _SettingBool(int member);
 };
 
 class ZUKRCOMM_EXPORT CGetCompanySettings : public ZUKRFjCompanySettings {

@@ -33,7 +33,7 @@ TEST_F(ServiceBase, MissingInputsAndBaseUrlFailBeforeAnythingIsSent) {
     EXPECT_EQ(op.Call(), 988);
   }
   {
-    WriteIni("QuilloApi", "BaseUrl", "");  // and the directory knows no URL either
+    SetIniValue("QuilloApi", "BaseUrl", "");  // and the directory knows no URL either
     CGetCompanySettings op;
     Authorize(op);
     EXPECT_EQ(op.Call(), 986);
@@ -208,9 +208,50 @@ TEST_F(ServiceBase, CopiesOwnTheirInputsAndRecords) {
   EXPECT_EQ(source.Call(), 988);
 }
 
+TEST_F(ServiceBase, A404WithAnUnmappedCodeGives985WhenTheDirectoryNamesAnotherUrl) {
+  LoopbackServer moved;
+  CGetUnits op;
+  Authorize(op);
+  server.Enqueue(Response::Json(404, R"({"ErrorCode":4006})"));
+  directory.Enqueue(Entry(kServiceId, moved.Url()));
+  EXPECT_EQ(op.Call(), 985);
+  ASSERT_EQ(directory.RequestCount(), 1u);
+  EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.quillo.Api");
+  EXPECT_EQ(IniValue("QuilloApi", "BaseUrl"), moved.Url());
+
+  // The host calls again and reaches the new address; the same answer again keeps the status.
+  moved.Enqueue(Response::Json(404, R"({"ErrorCode":4006})"));
+  directory.Enqueue(Entry(kServiceId, moved.Url()));
+  EXPECT_EQ(op.Call(), 404);
+  EXPECT_EQ(moved.RequestCount(), 1u);
+  EXPECT_EQ(directory.RequestCount(), 2u);
+}
+
+TEST_F(ServiceBase, A404WithCode3000DoesNotAskTheDirectory) {
+  CGetUnits op;
+  Authorize(op);
+  server.Enqueue(Response::Json(404, R"({"ErrorCode":3000})"));
+  directory.Enqueue(Entry(kServiceId, "http://127.0.0.1:9/elsewhere"));
+  EXPECT_EQ(op.Call(), 666);
+  EXPECT_EQ(directory.RequestCount(), 0u);
+  EXPECT_EQ(IniValue("QuilloApi", "BaseUrl"), server.Url());
+}
+
+TEST_F(ServiceBase, AnEmptyIniKeyIsFilledFromTheDirectory) {
+  SetIniValue("QuilloApi", "BaseUrl", "");
+  std::string url = server.Url();
+  url.pop_back();  // the directory's answer gets its trailing "/"
+  directory.Enqueue(Entry(kServiceId, url));
+  CGetUnits op;
+  Authorize(op);
+  EXPECT_EQ(op.Call(), 0);
+  EXPECT_EQ(IniValue("QuilloApi", "BaseUrl"), server.Url());
+  EXPECT_EQ(LastRequest().target, "/v2/units");
+}
+
 TEST_F(ServiceBase, SettingsClassReadsAndWritesTheSectionsBaseUrl) {
   ZUKRFJMiscFunc::SetBaseUrl("http://127.0.0.1:9/x");
-  EXPECT_EQ(ReadIni("QuilloApi", "BaseUrl"), "http://127.0.0.1:9/x/");
+  EXPECT_EQ(IniValue("QuilloApi", "BaseUrl"), "http://127.0.0.1:9/x/");
   char buffer[64] = {};
   ZUKRFJMiscFunc::GetBaseUrl(buffer, sizeof buffer);
   EXPECT_STREQ(buffer, "http://127.0.0.1:9/x/");

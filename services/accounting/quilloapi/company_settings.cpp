@@ -115,60 +115,48 @@ int ZUKRFjCompanySettings::_ExchangeSettings(const char* className, const JsonCo
       });
 }
 
-const char* ZUKRFjCompanySettings::GetName() { return _RecordText(settings.get(), CS::Name); }
-const char* ZUKRFjCompanySettings::GetEmail() { return _RecordText(settings.get(), CS::Email); }
-const char* ZUKRFjCompanySettings::GetPhone() { return _RecordText(settings.get(), CS::Phone); }
-const char* ZUKRFjCompanySettings::GetMobilePhone() { return _RecordText(settings.get(), CS::MobilePhone); }
-const char* ZUKRFjCompanySettings::GetAddress1() { return _RecordText(settings.get(), CS::Address1); }
-const char* ZUKRFjCompanySettings::GetAddress2() { return _RecordText(settings.get(), CS::Address2); }
-const char* ZUKRFjCompanySettings::GetCountryCode() { return _RecordText(settings.get(), CS::CountryCode); }
-const char* ZUKRFjCompanySettings::GetPostalCode() { return _RecordText(settings.get(), CS::PostalCode); }
-const char* ZUKRFjCompanySettings::GetCity() { return _RecordText(settings.get(), CS::City); }
-const char* ZUKRFjCompanySettings::GetWebsite() { return _RecordText(settings.get(), CS::Website); }
-const char* ZUKRFjCompanySettings::GetCurrencyCode() { return _RecordText(settings.get(), CS::CurrencyCode); }
-const char* ZUKRFjCompanySettings::GetTermsOfPaymentId() { return _RecordText(settings.get(), CS::TermsOfPaymentId); }
-const char* ZUKRFjCompanySettings::GetCorporateIdentityNumber() {
-  return _RecordText(settings.get(), CS::CorporateIdentityNumber);
-}
-const char* ZUKRFjCompanySettings::GetVatCode() { return _RecordText(settings.get(), CS::VatCode); }
-const char* ZUKRFjCompanySettings::GetBankGiro() { return _RecordText(settings.get(), CS::BankGiro); }
-const char* ZUKRFjCompanySettings::GetPlusGiro() { return _RecordText(settings.get(), CS::PlusGiro); }
-const char* ZUKRFjCompanySettings::GetBankAccount() { return _RecordText(settings.get(), CS::BankAccount); }
-const char* ZUKRFjCompanySettings::GetIban() { return _RecordText(settings.get(), CS::Iban); }
-const char* ZUKRFjCompanySettings::GetAccountingLockedTo() {
-  return _RecordText(settings.get(), CS::AccountingLockedTo);
-}
-const char* ZUKRFjCompanySettings::GetGln() { return _RecordText(settings.get(), CS::Gln); }
-
+const char* ZUKRFjCompanySettings::_SettingText(int member) { return _RecordText(settings.get(), member); }
 // Integers read -1 before any answer: "not known yet" is told from a 0 the service sent.
-int ZUKRFjCompanySettings::GetProductVariant() { return zukr::RecordInt(settings.get(), CS::ProductVariant, -1); }
-int ZUKRFjCompanySettings::GetTypeOfBusiness() { return zukr::RecordInt(settings.get(), CS::TypeOfBusiness, -1); }
-int ZUKRFjCompanySettings::GetVatPeriod() { return zukr::RecordInt(settings.get(), CS::VatPeriod, -1); }
-int ZUKRFjCompanySettings::GetNextCustomerNumber() {
-  return zukr::RecordInt(settings.get(), CS::NextCustomerNumber, -1);
-}
-int ZUKRFjCompanySettings::GetNextSupplierNumber() {
-  return zukr::RecordInt(settings.get(), CS::NextSupplierNumber, -1);
-}
-int ZUKRFjCompanySettings::GetNextCustomerInvoiceNumber() {
-  return zukr::RecordInt(settings.get(), CS::NextCustomerInvoiceNumber, -1);
-}
-int ZUKRFjCompanySettings::GetNextQuoteNumber() { return zukr::RecordInt(settings.get(), CS::NextQuoteNumber, -1); }
-int ZUKRFjCompanySettings::GetDomesticCurrencyRounding() {
-  return zukr::RecordInt(settings.get(), CS::DomesticCurrencyRounding, -1);
-}
+int ZUKRFjCompanySettings::_SettingInt(int member) { return zukr::RecordInt(settings.get(), member, -1); }
+bool ZUKRFjCompanySettings::_SettingBool(int member) { return zukr::RecordBool(settings.get(), member); }
 
-bool ZUKRFjCompanySettings::GetShowPricesExclVatPC() { return zukr::RecordBool(settings.get(), CS::ShowPricesExclVatPC); }
-bool ZUKRFjCompanySettings::GetIsPayslipActivated() { return zukr::RecordBool(settings.get(), CS::IsPayslipActivated); }
-bool ZUKRFjCompanySettings::GetUsesMoss() { return zukr::RecordBool(settings.get(), CS::UsesMoss); }
-bool ZUKRFjCompanySettings::GetUsesPaymentReferenceNumber() {
-  return zukr::RecordBool(settings.get(), CS::UsesPaymentReferenceNumber);
-}
-bool ZUKRFjCompanySettings::GetUsesReverseConstructionVat() {
-  return zukr::RecordBool(settings.get(), CS::UsesReverseConstructionVat);
-}
+const char* ZUKRFjCompanySettings::GetName() { return _SettingText(CS::Name); }
+const char* ZUKRFjCompanySettings::GetEmail() { return _SettingText(CS::Email); }
+const char* ZUKRFjCompanySettings::GetPhone() { return _SettingText(CS::Phone); }
+const char* ZUKRFjCompanySettings::GetMobilePhone() { return _SettingText(CS::MobilePhone); }
+const char* ZUKRFjCompanySettings::GetAddress1() { return _SettingText(CS::Address1); }
+const char* ZUKRFjCompanySettings::GetAddress2() { return _SettingText(CS::Address2); }
+const char* ZUKRFjCompanySettings::GetCountryCode() { return _SettingText(CS::CountryCode); }
+const char* ZUKRFjCompanySettings::GetPostalCode() { return _SettingText(CS::PostalCode); }
+const char* ZUKRFjCompanySettings::GetCity() { return _SettingText(CS::City); }
+const char* ZUKRFjCompanySettings::GetWebsite() { return _SettingText(CS::Website); }
+const char* ZUKRFjCompanySettings::GetCurrencyCode() { return _SettingText(CS::CurrencyCode); }
+const char* ZUKRFjCompanySettings::GetTermsOfPaymentId() { return _SettingText(CS::TermsOfPaymentId); }
+const char* ZUKRFjCompanySettings::GetCorporateIdentityNumber() { return _SettingText(CS::CorporateIdentityNumber); }
+const char* ZUKRFjCompanySettings::GetVatCode() { return _SettingText(CS::VatCode); }
+const char* ZUKRFjCompanySettings::GetBankGiro() { return _SettingText(CS::BankGiro); }
+const char* ZUKRFjCompanySettings::GetPlusGiro() { return _SettingText(CS::PlusGiro); }
+const char* ZUKRFjCompanySettings::GetBankAccount() { return _SettingText(CS::BankAccount); }
+const char* ZUKRFjCompanySettings::GetIban() { return _SettingText(CS::Iban); }
+const char* ZUKRFjCompanySettings::GetAccountingLockedTo() { return _SettingText(CS::AccountingLockedTo); }
+const char* ZUKRFjCompanySettings::GetGln() { return _SettingText(CS::Gln); }
 
-const char* ZUKRFjCompanySettings::GetCompanyIdentifier() { return _RecordText(settings.get(), CS::CompanyIdentifier); }
+int ZUKRFjCompanySettings::GetProductVariant() { return _SettingInt(CS::ProductVariant); }
+int ZUKRFjCompanySettings::GetTypeOfBusiness() { return _SettingInt(CS::TypeOfBusiness); }
+int ZUKRFjCompanySettings::GetVatPeriod() { return _SettingInt(CS::VatPeriod); }
+int ZUKRFjCompanySettings::GetNextCustomerNumber() { return _SettingInt(CS::NextCustomerNumber); }
+int ZUKRFjCompanySettings::GetNextSupplierNumber() { return _SettingInt(CS::NextSupplierNumber); }
+int ZUKRFjCompanySettings::GetNextCustomerInvoiceNumber() { return _SettingInt(CS::NextCustomerInvoiceNumber); }
+int ZUKRFjCompanySettings::GetNextQuoteNumber() { return _SettingInt(CS::NextQuoteNumber); }
+int ZUKRFjCompanySettings::GetDomesticCurrencyRounding() { return _SettingInt(CS::DomesticCurrencyRounding); }
+
+bool ZUKRFjCompanySettings::GetShowPricesExclVatPC() { return _SettingBool(CS::ShowPricesExclVatPC); }
+bool ZUKRFjCompanySettings::GetIsPayslipActivated() { return _SettingBool(CS::IsPayslipActivated); }
+bool ZUKRFjCompanySettings::GetUsesMoss() { return _SettingBool(CS::UsesMoss); }
+bool ZUKRFjCompanySettings::GetUsesPaymentReferenceNumber() { return _SettingBool(CS::UsesPaymentReferenceNumber); }
+bool ZUKRFjCompanySettings::GetUsesReverseConstructionVat() { return _SettingBool(CS::UsesReverseConstructionVat); }
+
+const char* ZUKRFjCompanySettings::GetCompanyIdentifier() { return _SettingText(CS::CompanyIdentifier); }
 
 unsigned int ZUKRFjCompanySettings::GetNumberOfActivatedModules() {
   const std::vector<std::string>* modules = zukr::RecordTexts(settings.get(), CS::ActivatedModules);
@@ -181,34 +169,22 @@ const char* ZUKRFjCompanySettings::GetActivatedModule_Str(unsigned int i) {
 }
 
 const char* ZUKRFjCompanySettings::GetCustomerInvoiceTextDomestic() {
-  return _RecordText(settings.get(), CS::CustomerInvoiceTextDomestic);
+  return _SettingText(CS::CustomerInvoiceTextDomestic);
 }
 const char* ZUKRFjCompanySettings::GetCustomerInvoiceTextForeign() {
-  return _RecordText(settings.get(), CS::CustomerInvoiceTextForeign);
+  return _SettingText(CS::CustomerInvoiceTextForeign);
 }
-const char* ZUKRFjCompanySettings::GetOrderTextDomestic() { return _RecordText(settings.get(), CS::OrderTextDomestic); }
-const char* ZUKRFjCompanySettings::GetOrderTextForeign() { return _RecordText(settings.get(), CS::OrderTextForeign); }
-const char* ZUKRFjCompanySettings::GetOverDueTextDomestic() {
-  return _RecordText(settings.get(), CS::OverDueTextDomestic);
-}
-const char* ZUKRFjCompanySettings::GetOverDueTextForeign() {
-  return _RecordText(settings.get(), CS::OverDueTextForeign);
-}
+const char* ZUKRFjCompanySettings::GetOrderTextDomestic() { return _SettingText(CS::OrderTextDomestic); }
+const char* ZUKRFjCompanySettings::GetOrderTextForeign() { return _SettingText(CS::OrderTextForeign); }
+const char* ZUKRFjCompanySettings::GetOverDueTextDomestic() { return _SettingText(CS::OverDueTextDomestic); }
+const char* ZUKRFjCompanySettings::GetOverDueTextForeign() { return _SettingText(CS::OverDueTextForeign); }
 
-int ZUKRFjCompanySettings::GetTavrixActivationStatus() {
-  return zukr::RecordInt(settings.get(), CS::TavrixActivationStatus, -1);
-}
-int ZUKRFjCompanySettings::GetTavrixB2CStatus() { return zukr::RecordInt(settings.get(), CS::TavrixB2CStatus, -1); }
-int ZUKRFjCompanySettings::GetTavrixInboundStatus() {
-  return zukr::RecordInt(settings.get(), CS::TavrixInboundStatus, -1);
-}
+int ZUKRFjCompanySettings::GetTavrixActivationStatus() { return _SettingInt(CS::TavrixActivationStatus); }
+int ZUKRFjCompanySettings::GetTavrixB2CStatus() { return _SettingInt(CS::TavrixB2CStatus); }
+int ZUKRFjCompanySettings::GetTavrixInboundStatus() { return _SettingInt(CS::TavrixInboundStatus); }
 
-bool ZUKRFjCompanySettings::GetUsesSupplierInvoiceApproval() {
-  return zukr::RecordBool(settings.get(), CS::UsesSupplierInvoiceApproval);
-}
-bool ZUKRFjCompanySettings::GetUsesVatReportApproval() {
-  return zukr::RecordBool(settings.get(), CS::UsesVatReportApproval);
-}
+bool ZUKRFjCompanySettings::GetUsesSupplierInvoiceApproval() { return _SettingBool(CS::UsesSupplierInvoiceApproval); }
+bool ZUKRFjCompanySettings::GetUsesVatReportApproval() { return _SettingBool(CS::UsesVatReportApproval); }
 
 // ---- CGetCompanySettings -------------------------------------------------
 

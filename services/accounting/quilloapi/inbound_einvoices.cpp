@@ -5,12 +5,10 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "ZUKR_QuilloApi.h"
 #include "framework/http_response.h"
 #include "framework/json_command.h"
-#include "framework/log.h"
 #include "framework/response_file.h"
 #include "framework/rest_client.h"
 #include "framework/settings.h"
@@ -25,7 +23,8 @@ class CGetTavrixInboundListCmd : public JsonGetCommand {
   explicit CGetTavrixInboundListCmd(long long sequenceNumber) : sequenceNumber_(sequenceNumber) {}
   utility::string_t GetPath() const override {
     utility::string_t path = U("tavrix/inbound");
-    if (sequenceNumber_ >= 0) path += U("?sequenceNumber=") + utility::conversions::to_string_t(std::to_string(sequenceNumber_));
+    if (sequenceNumber_ >= 0)
+      path += U("?sequenceNumber=") + utility::conversions::to_string_t(std::to_string(sequenceNumber_));
     return path;
   }
 
@@ -79,9 +78,7 @@ bool CGetTavrixInboundList::SetSequenceNumber(long long number) {
   return true;
 }
 
-unsigned int CGetTavrixInboundList::GetNumberOfItems() {
-  return items ? static_cast<unsigned int>(items->size()) : 0u;
-}
+unsigned int CGetTavrixInboundList::GetNumberOfItems() { return items ? static_cast<unsigned int>(items->size()) : 0u; }
 
 long long CGetTavrixInboundList::GetItem(unsigned int i) {
   const long long* item = items ? (i < items->size() ? &(*items)[i] : nullptr) : nullptr;
@@ -132,9 +129,7 @@ int CGetTavrixInbound::_Call() {
     zukr::SaveBodyAsNewFile(answer, zukr::JoinPath(zukr::ToWideString(folderPath), *fileName));
     return 0;
   } catch (const std::exception& error) {
-    const ZUKRString* baseUrl = service.baseUrl.get();
-    zukr::LogException(error.what(), typeid(error).name(), baseUrl ? baseUrl->c_str() : nullptr, command.GetPath(),
-                       (_LogContext(className) + " [extract_json]").c_str());
+    _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), nullptr);
     return 898;
   }
 }

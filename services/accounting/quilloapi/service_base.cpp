@@ -1,16 +1,15 @@
 // The service base of the online accounting API: authorization, base URL, client, the
 // error record with its translation, and the call sequence shared by every _Call.
 #include <exception>
-#include <typeinfo>
 
 #include "ZUKR_QuilloApi.h"
-#include "framework/base_url.h"
 #include "framework/http_response.h"
 #include "framework/json_command.h"
 #include "framework/log.h"
 #include "framework/record_table.h"
 #include "framework/request_runners.h"
 #include "framework/rest_client.h"
+#include "framework/service_settings.h"
 #include "framework/text_conversion.h"
 
 namespace ZUKR_QuilloApi {
@@ -46,8 +45,7 @@ constexpr QlErrorCode kQlErrorCodes[] = {
     {4010, 952},  // load too high
     {4011, 973},  // no access to the service
     {5000, 900},  // internal error of the service
-    {5001, 900},
-    {5002, 900},
+    {5001, 900}, {5002, 900},
 };
 
 struct MethodLabel {
@@ -55,12 +53,9 @@ struct MethodLabel {
   const char* label;
 };
 constexpr MethodLabel kMethodLabels[] = {
-    {RestMethod::Get, "Call(Get)"},
-    {RestMethod::Put, "Call(Put)"},
-    {RestMethod::Post, "Call(Post)"},
-    {RestMethod::GetZipFile, "Call(GetZipFile)"},
-    {RestMethod::Delete, "Call(Delete)"},
-    {RestMethod::Patch, "Call(Patch)"},
+    {RestMethod::Get, "Call(Get)"},       {RestMethod::Put, "Call(Put)"},
+    {RestMethod::Post, "Call(Post)"},     {RestMethod::GetZipFile, "Call(GetZipFile)"},
+    {RestMethod::Delete, "Call(Delete)"}, {RestMethod::Patch, "Call(Patch)"},
 };
 
 const char* LabelOf(RestMethod method) {
@@ -71,24 +66,7 @@ const char* LabelOf(RestMethod method) {
 
 }  // namespace
 
-// ---- ZUKRFJMiscFunc ------------------------------------------------------
-
-ZUKRFJMiscFunc& ZUKRFJMiscFunc::operator=(const ZUKRFJMiscFunc&) { return *this; }
-ZUKRFJMiscFunc& ZUKRFJMiscFunc::operator=(ZUKRFJMiscFunc&&) { return *this; }
-
-void ZUKRFJMiscFunc::GetBaseUrl(char* buffer, int size) {
-  try {
-    zukr::ReadIniBaseUrl(kSection, buffer, size);
-  } catch (...) {
-  }
-}
-
-void ZUKRFJMiscFunc::SetBaseUrl(const char* url) {
-  try {
-    zukr::WriteIniBaseUrl(kSection, url);
-  } catch (...) {
-  }
-}
+ZUKR_SERVICE_SETTINGS_IMPL(ZUKRFJMiscFunc, kSection);
 
 // ---- ZUKRFjApiBase -------------------------------------------------------
 
@@ -142,6 +120,18 @@ const char* ZUKRFjApiBase::_RecordText(const zukr::Record* record, int member) {
   return text ? _TmpText(*text) : nullptr;
 }
 
+const char* ZUKRFjApiBase::_BaseUrlText() const { return service.baseUrl ? service.baseUrl->c_str() : nullptr; }
+
+void ZUKRFjApiBase::_LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
+                                         const std::string& path, const web::json::value* body) {
+  const std::string context = _LogContext(className) + " [" + step + "]";
+  const std::string type = zukr::ExceptionTypeName(error);
+  if (body)
+    zukr::LogExceptionAndValue(*body, error.what(), type.c_str(), _BaseUrlText(), path, context.c_str());
+  else
+    zukr::LogException(error.what(), type.c_str(), _BaseUrlText(), path, context.c_str());
+}
+
 int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, RestMethod method,
                          zukr::HttpResponse& answer) {
   const std::string context = _LogContext(className);
@@ -152,8 +142,7 @@ int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, Rest
 
   httpStatus = answer.StatusCode();
   _AssignFromWide(reasonPhrase, answer.ReasonPhrase());
-  zukr::LogHttpResult(httpStatus, reasonPhrase->c_str(), baseUrl ? baseUrl->c_str() : nullptr, path,
-                      context.c_str());
+  zukr::LogHttpResult(httpStatus, reasonPhrase->c_str(), _BaseUrlText(), path, context.c_str());
   if (httpStatus >= 200 && httpStatus <= 299) return 0;
 
   errorRecord.reset();
@@ -161,8 +150,7 @@ int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, Rest
   try {
     body = answer.ExtractJson();
   } catch (const std::exception& error) {
-    zukr::LogException(error.what(), typeid(error).name(), baseUrl ? baseUrl->c_str() : nullptr, path,
-                       (context + " [extract_error]").c_str());
+    _LogUnreadableAnswer(className, "extract_error", error, path, nullptr);
     return httpStatus;
   }
   errorRecord = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kApiErrorRecord));
@@ -183,9 +171,7 @@ int ZUKRFjApiBase::_Exchange(const char* className, const JsonCommand& command, 
     return 0;
   } catch (const std::exception& error) {
     clearResult();
-    const ZUKRString* baseUrl = service.baseUrl.get();
-    zukr::LogExceptionAndValue(body, error.what(), typeid(error).name(), baseUrl ? baseUrl->c_str() : nullptr,
-                               command.GetPath(), (_LogContext(className) + " [extract_json]").c_str());
+    _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), &body);
     return 898;
   }
 }
