@@ -1,14 +1,14 @@
 // Inbound e-invoices: the list of their sequence numbers, and one of them as a ZIP file.
 #include <cpprest/json.h>
 
-#include <cstdint>
 #include <exception>
-#include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "ZUKR_QuilloApi.h"
 #include "framework/http_response.h"
 #include "framework/json_command.h"
+#include "framework/record_table.h"
 #include "framework/response_file.h"
 #include "framework/rest_client.h"
 #include "framework/settings.h"
@@ -51,7 +51,7 @@ long long SequenceNumberOf(const web::json::value& element) {
   if (number.is_int64()) return number.to_int64();
   if (number.is_integral()) throw std::out_of_range("Sequence number beyond 64 bits");
   const double value = number.to_double();
-  if (!(value > -9223372036854775808.0 - 1.0 && value < 9223372036854775808.0))
+  if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))  // [-2^63, 2^63), NaN out
     throw std::out_of_range("Sequence number beyond 64 bits");
   return static_cast<long long>(value);
 }
@@ -81,7 +81,7 @@ bool CGetTavrixInboundList::SetSequenceNumber(long long number) {
 unsigned int CGetTavrixInboundList::GetNumberOfItems() { return items ? static_cast<unsigned int>(items->size()) : 0u; }
 
 long long CGetTavrixInboundList::GetItem(unsigned int i) {
-  const long long* item = items ? (i < items->size() ? &(*items)[i] : nullptr) : nullptr;
+  const long long* item = zukr::EntryAt(items.get(), i);
   return item ? *item : 0;
 }
 
