@@ -28,6 +28,12 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
   const char* base = baseUrl ? baseUrl->c_str() : nullptr;
   try {
     web::http::http_response answer = send();
+    // The SDK throws this for most status lines it cannot read, but hands some on as
+    // answers: a code of fewer than three digits (status 0 for some lines with none) or a
+    // negative one, wrapped round to five digits. Such a line is just as invalid.
+    if (answer.status_code() < 100 || answer.status_code() > 999) {
+      throw web::http::http_exception(U("Invalid HTTP status line"));
+    }
     response.Assign(std::move(answer));
     return 0;
   } catch (const web::http::http_exception& error) {

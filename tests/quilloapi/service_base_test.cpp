@@ -187,6 +187,28 @@ TEST_F(ServiceBase, TransportFailureLeavesResultAndErrorRecord) {
   EXPECT_EQ(op.GetErrorCode(), 4004);
 }
 
+// Status lines that the REST SDK passes on with a code no status line can carry; before
+// they were refused, status 0 read as a successful call.
+TEST_F(ServiceBase, StatusLineWithoutAThreeDigitCodeIsAnInvalidAnswer) {
+  CGetCompanySettings op;
+  Authorize(op);
+  server.Enqueue(Response::Json(200, R"({"Name":"Kept"})"));
+  ASSERT_EQ(op.Call(), 0);
+  const std::string headers = "\r\nContent-Length: 0\r\n\r\n";
+  const std::string answers[] = {
+      "HTTP/1.1 42 X" + headers, "HTTP/1.1 2OO OK" + headers, "HTTP/1.1 -200 OK" + headers,
+      std::string("HTTP/1nt\x02\0\0\0\0\0\0\0ent-Length: 0\r\n\r\n", 33),  // status 0
+  };
+  for (const std::string& answer : answers) {
+    SCOPED_TRACE(answer);
+    server.Enqueue(Response::NotHttp(answer));
+    EXPECT_EQ(op.Call(), 893);
+    EXPECT_EQ(op.HttpStatus(), 0);
+    EXPECT_STREQ(op.GetName(), "Kept");
+  }
+  EXPECT_NE(LogText().find("Invalid HTTP status line code: 12152"), std::string::npos);
+}
+
 TEST_F(ServiceBase, CopiesOwnTheirInputsAndRecords) {
   CGetCompanySettings source;
   Authorize(source);
