@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "framework/body_buffer.h"
 #include "framework/json_command.h"
 #include "framework/platform/profile_file.h"
 #include "framework/proxy.h"
@@ -63,7 +64,7 @@ pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::meth
     else
       request.set_body(bodyCommand->GetJsonBody());
   }
-  return http.request(request);
+  return zukr::SendWithGuardedBody(http, request);
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
   } else if (command.HasJsonBody()) {
     request.set_body(command.GetJsonBody());
   }
-  return http.request(request);
+  return zukr::SendWithGuardedBody(http, request);
 }
 
 // ---- File uploads ----------------------------------------------------------
@@ -164,7 +165,7 @@ struct UploadRequest {
     request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
     AddStandardHeaders(client, request);
   }
-  http_response Send() { return http.request(request).get(); }
+  http_response Send() { return zukr::SendWithGuardedBody(http, request).get(); }
 
   http_client http;
   http_request request;
