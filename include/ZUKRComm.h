@@ -1,6 +1,7 @@
 // Umbrella header of the communication library: include this one.
 #pragma once
 
+#include "CJsonValue.h"
 #include "ZUKRBase.h"
 #include "ZUKRMiscFunc.h"
 #include "ZUKRServiceUrl.h"

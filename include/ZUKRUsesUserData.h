@@ -13,6 +13,8 @@ class ZUKRCOMM_EXPORT ZUKRUsesUserData : public ZUKRestBase {
   bool SetUsername(const char* name);
   // Protects the password for the current user and keeps it for the process;
   // with remember it is also kept for later processes. An empty password removes it.
+  // False without a user name, when the password cannot be protected, and when it
+  // is to be remembered but the user's store cannot be read.
   bool SetPassword(const char* password, bool remember);
   bool RemovePassword();
 
