@@ -34,7 +34,7 @@ namespace {
 // second request.
 void CheckHeaderText(const utility::string_t& text) {
   if (text.find_first_of(U("\r\n")) != utility::string_t::npos || text.find(U('\0')) != utility::string_t::npos)
-    throw std::invalid_argument("Header name or value with a line break");
+    throw std::invalid_argument("Header name or value with a line break or NUL");
 }
 
 void AddHeader(http_request& request, const utility::string_t& name, const utility::string_t& value) {
@@ -58,14 +58,6 @@ void AddStandardHeaders(const ZUKRestClient& client, http_request& request) {
   AddHeader(request, U("Accept"), U("application/json"));
 }
 
-// The SDK would give a base URI without a scheme the scheme "http" and send the request.
-web::uri ServiceUri(const utility::string_t& baseUri) {
-  web::uri uri(baseUri);
-  if ((uri.scheme() != U("http") && uri.scheme() != U("https")) || uri.host().empty())
-    throw std::invalid_argument("The base URI needs the scheme http or https and a host");
-  return uri;
-}
-
 // prefix and path with exactly one "/" between them; an empty prefix gives a leading "/",
 // an empty path adds nothing.
 utility::string_t JoinWithOneSlash(const utility::string_t& prefix, const utility::string_t& path) {
@@ -85,7 +77,7 @@ std::string JsonTextBytes(const utility::string_t& text) {
 
 pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::method& method,
                                     const utility::string_t& target, JsonCommand* bodyCommand) {
-  http_client http(ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri));
+  http_client http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri));
   http_request request(method);
   request.set_request_uri(web::uri(target));
   AddStandardHeaders(client, request);
@@ -115,6 +107,13 @@ class GuardedBodyBuffer : public concurrency::streams::details::basic_producer_c
 }  // namespace
 
 namespace zukr {
+
+web::uri ServiceUri(const utility::string_t& baseUri) {
+  web::uri uri(baseUri);
+  if ((uri.scheme() != U("http") && uri.scheme() != U("https")) || uri.host().empty())
+    throw std::invalid_argument("The base URI needs the scheme http or https and a host");
+  return uri;
+}
 
 pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& request) {
   concurrency::streams::streambuf<uint8_t> body(std::make_shared<GuardedBodyBuffer>());
@@ -184,7 +183,7 @@ pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command) {
 }
 
 pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method) {
-  http_client http(ServiceUri(baseUri), MakeClientConfig(baseUri));
+  http_client http(zukr::ServiceUri(baseUri), MakeClientConfig(baseUri));
   web::http::method verb;
   switch (method) {
     case RestMethod::Post: verb = methods::POST; break;

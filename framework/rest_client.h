@@ -16,6 +16,7 @@ template <typename T>
 class task;
 }
 namespace web {
+class uri;
 namespace http {
 class http_request;
 class http_response;
@@ -76,6 +77,10 @@ class ZUKRestClient {
 };
 
 namespace zukr {
+
+// baseUri parsed for an HTTP client; throws for a URI without the scheme http or https or
+// without a host (the REST SDK would give a scheme-less URI "http" and send the request).
+web::uri ServiceUri(const utility::string_t& baseUri);
 
 // Sends request on http and returns the pending response. Its body is received into a buffer
 // that refuses the impossible write size a negative chunk size turns into (the REST SDK would
