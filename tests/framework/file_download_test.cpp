@@ -452,7 +452,7 @@ TEST_F(Download, GibibyteBodyStreamsToDisk) {
   EXPECT_EQ(static_cast<std::uint64_t>(st.st_size), kSize);
   EXPECT_EQ(zukr::test::Sha256HexOfFile(dir_.file("big.bin")), digest);
   EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"big.bin"});
-  EXPECT_LT(growth, 64ull << 20);
+  EXPECT_LT(growth, zukr::test::kStreamingPeakLimit);
 }
 
 }  // namespace
