@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -439,6 +440,10 @@ TEST_F(Download, ConcurrentDownloadsToDifferentFilesAllLand) {
 // The body goes to disk as it arrives: the peak resident size does not grow with it.
 TEST_F(Download, GibibyteBodyStreamsToDisk) {
   constexpr std::uint64_t kSize = 1ull << 30;
+  struct statvfs fs;
+  if (::statvfs(dir_.path().c_str(), &fs) == 0 &&
+      static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < kSize + (512ull << 20))
+    GTEST_SKIP() << "not enough free space in the temporary folder for a 1 GiB download";
   const zukr::test::BodyProducer body = zukr::test::PatternBody(kSize);
   const std::string digest = zukr::test::Sha256Hex(body);
   server_.Enqueue(Response::Stream(body));
