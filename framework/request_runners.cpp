@@ -13,15 +13,16 @@
 #include "framework/transport_errors.h"
 
 namespace zukr {
-namespace {
 
-std::string TypeName(const std::exception& error) {
+std::string ExceptionTypeName(const std::exception& error) {
   const char* mangled = typeid(error).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                    std::free);
   return status == 0 && demangled ? demangled.get() : mangled;
 }
+
+namespace {
 
 // The answer once its whole body has arrived. The SDK completes a response with its headers
 // and reads the body afterwards; a connection lost inside the body is a failure of this
@@ -44,10 +45,10 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
   } catch (const web::http::http_exception& error) {
     int number = WinHttpErrorNumber(error.what(), error.error_code().value());
     std::string message = std::string(error.what()) + " code: " + std::to_string(number);
-    LogException(message.c_str(), TypeName(error).c_str(), base, path, context.c_str());
+    LogException(message.c_str(), ExceptionTypeName(error).c_str(), base, path, context.c_str());
     return TransportCodeFromWinHttpError(number);
   } catch (const std::exception& error) {
-    LogException(error.what(), TypeName(error).c_str(), base, path, context.c_str());
+    LogException(error.what(), ExceptionTypeName(error).c_str(), base, path, context.c_str());
     return 899;
   }
 }

@@ -4,5 +4,8 @@
 #include "CJsonValue.h"
 #include "ZUKRBase.h"
 #include "ZUKRMiscFunc.h"
+#include "ZUKRServiceSettings.h"
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
+#include "ZUKR_QuilloApi.h"
+#include "ZUKR_ServiceDirectory.h"
