@@ -6,3 +6,5 @@
 #include "ZUKRMiscFunc.h"
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
+#include "ZUKR_EconomicOverview.h"
+#include "ZUKR_QuilloMigration.h"
