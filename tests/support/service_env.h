@@ -3,9 +3,7 @@
 #pragma once
 
 #include <mutex>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "ZUKRMiscFunc.h"
 #include "framework/log.h"
@@ -34,19 +32,6 @@ class ServiceEnv {
   void SetBaseUrl(const char* section, const std::string& url) { SetIniValue(section, "BaseUrl", url); }
 
   std::string Log() const { return ReadFileBytes(zukr::LogFilePath()); }
-  // "context;message" of every log line, without date and time.
-  std::vector<std::string> LogEntries() const {
-    std::vector<std::string> entries;
-    std::istringstream in(Log());
-    std::string line;
-    while (std::getline(in, line)) {
-      std::size_t first = line.find(';');
-      std::size_t second = first == std::string::npos ? first : line.find(';', first + 1);
-      entries.push_back(second == std::string::npos ? line : line.substr(second + 1));
-    }
-    return entries;
-  }
-
   // Passwords of one test never reach the next one through the process-wide cache.
   static void ForgetPasswords() {
     std::lock_guard<std::mutex> lock(zukr::passwordCacheMutex);
