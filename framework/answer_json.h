@@ -3,15 +3,11 @@
 
 #include <cpprest/json.h>
 
-#include <exception>
 #include <string>
 
 namespace zukr {
 
 class HttpResponse;
-
-// The exception's dynamic type, demangled ("web::json::json_exception").
-std::string ExceptionTypeName(const std::exception& error);
 
 // The body of the answer as JSON. When it cannot be read, the exception is logged with
 // LogException (context, base URL and path) and the result is false.

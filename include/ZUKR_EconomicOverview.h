@@ -2,23 +2,14 @@
 #pragma once
 
 #include "ZUKRBase.h"
+#include "ZUKRServiceSettings.h"
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
 
 namespace ZUKR_EconomicOverview {
 
 // The service's INI setting.
-class ZUKRCOMM_EXPORT ZUKREOMiscFunc {
- public:
-  ZUKREOMiscFunc();
-  ZUKREOMiscFunc(const ZUKREOMiscFunc& other);
-  ZUKREOMiscFunc& operator=(const ZUKREOMiscFunc& other);
-  ZUKREOMiscFunc& operator=(ZUKREOMiscFunc&& other) noexcept;
-  ~ZUKREOMiscFunc();
-
-  static void GetBaseUrl(char* buffer, int size);
-  static void SetBaseUrl(const char* url);
-};
+ZUKR_SERVICE_SETTINGS_CLASS(ZUKREOMiscFunc);
 
 // Checks the customer id, the user name and the user's stored password, and tells whether
 // the user may upload data.

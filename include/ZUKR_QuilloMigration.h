@@ -22,15 +22,14 @@ class BatchRecords;
 
 namespace ZUKR_QuilloMigration {
 
-// The service's INI setting and the texts of the record field codes.
+// The service's INI setting and the texts of the record field codes; the settings part has
+// the shape of every service's settings class (ZUKRServiceSettings.h).
 class ZUKRCOMM_EXPORT ZUKRQLMiscFunc {
  public:
-  ZUKRQLMiscFunc();
-  ZUKRQLMiscFunc(const ZUKRQLMiscFunc& other);
+  ZUKRQLMiscFunc() = default;
+  ZUKRQLMiscFunc(const ZUKRQLMiscFunc&) = default;
   ZUKRQLMiscFunc& operator=(const ZUKRQLMiscFunc& other);
-  ZUKRQLMiscFunc& operator=(ZUKRQLMiscFunc&& other) noexcept;
-  ~ZUKRQLMiscFunc();
-
+  ZUKRQLMiscFunc& operator=(ZUKRQLMiscFunc&& other);
   static void GetBaseUrl(char* buffer, int size);
   static void SetBaseUrl(const char* url);
   // The Swedish text of a field code of the add members, in a buffer of the calling thread

@@ -10,8 +10,8 @@
 #include "framework/request_runners.h"
 #include "framework/rest_client.h"
 #include "framework/text_conversion.h"
+#include "framework/url_encoding.h"
 #include "services/accounting/quillomigration/migration_base.h"
-#include "services/accounting/quillomigration/path_encoding.h"
 
 namespace zukr {
 namespace quillomigration {

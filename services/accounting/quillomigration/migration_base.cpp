@@ -6,6 +6,7 @@
 #include "framework/json_readers.h"
 #include "framework/log.h"
 #include "framework/rest_client.h"
+#include "framework/service_settings.h"
 #include "framework/text_conversion.h"
 
 namespace zukr {
@@ -57,15 +58,7 @@ using namespace zukr::quillomigration;
 
 // ---- ZUKRQLMiscFunc ----------------------------------------------------------
 
-ZUKRQLMiscFunc::ZUKRQLMiscFunc() = default;
-ZUKRQLMiscFunc::ZUKRQLMiscFunc(const ZUKRQLMiscFunc&) = default;
-ZUKRQLMiscFunc& ZUKRQLMiscFunc::operator=(const ZUKRQLMiscFunc&) = default;
-ZUKRQLMiscFunc& ZUKRQLMiscFunc::operator=(ZUKRQLMiscFunc&&) noexcept = default;
-ZUKRQLMiscFunc::~ZUKRQLMiscFunc() = default;
-
-void ZUKRQLMiscFunc::GetBaseUrl(char* buffer, int size) { zukr::ReadIniBaseUrl(kIniSection, buffer, size); }
-
-void ZUKRQLMiscFunc::SetBaseUrl(const char* url) { zukr::WriteIniBaseUrl(kIniSection, url); }
+ZUKR_SERVICE_SETTINGS_IMPL(ZUKRQLMiscFunc, kIniSection);
 
 // ---- ZUKRReturnsErrorInfo ----------------------------------------------------
 
