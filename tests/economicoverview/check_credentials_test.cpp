@@ -151,6 +151,25 @@ TEST_F(CheckCredentials, RefusedLoginRemovesTheStoredPassword) {
   ExpectNoPasswordInLog();
 }
 
+TEST_F(CheckCredentials, MovedServiceIsLookedUpAgain) {
+  LoopbackServer directory;
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
+  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Eco","Uri":"http://127.0.0.1:1/eco"})"));
+
+  CCheckCredentials op;
+  Prepare(op);
+  server_.Enqueue(Response::Json(301, R"({})"));
+  EXPECT_EQ(op.Call(), 985);
+  EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.Eco");
+  char stored[128] = {};
+  ZUKR_EconomicOverview::ZUKREOMiscFunc::GetBaseUrl(stored, sizeof stored);
+  EXPECT_STREQ(stored, "http://127.0.0.1:1/eco/");
+
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
+}
+
 TEST_F(CheckCredentials, SettingsClassReadsAndWritesTheSection) {
   ZUKR_EconomicOverview::ZUKREOMiscFunc::SetBaseUrl("http://127.0.0.1:2/eco");
   char buffer[64] = {};

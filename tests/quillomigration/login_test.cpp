@@ -335,6 +335,39 @@ TEST_F(MigrationLogin, CustomerListIsReadFromAnArray) {
   EXPECT_EQ(op.GetNumberOfCustomers(), 0u);
 }
 
+// After 404 the directory is asked again; a new address is stored and asks the host to call again.
+TEST_F(MigrationLogin, MovedServiceIsLookedUpAgain) {
+  LoopbackServer directory;
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
+  const std::string moved = "http://127.0.0.1:1/moved/";
+  directory.SetHandler([&](const zukr::test::RecordedRequest&) {
+    return Response::Json(200, R"({"Id":"BaseUrl.KorvanaMigrationService","Uri":")" + moved + R"("})");
+  });
+
+  CGetToken token;
+  LogIn(token);
+  token.SetCustomerId("C1");
+  server_.Enqueue(Response::Json(404, R"({})"));
+  EXPECT_EQ(token.Call(), 985);
+  EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.KorvanaMigrationService");
+  char stored[128] = {};
+  ZUKR_QuilloMigration::ZUKRQLMiscFunc::GetBaseUrl(stored, sizeof stored);
+  EXPECT_EQ(moved, stored);
+
+  env_.SetBaseUrl(kSection, server_.Url());
+  CDiscard discard;
+  server_.Enqueue(Response::Json(502, R"({})"));
+  EXPECT_EQ(discard.Call(), 985);
+  server_.Enqueue(Response::Json(409, R"({})"));
+  env_.SetBaseUrl(kSection, server_.Url());
+  EXPECT_EQ(discard.Call(), 409);  // other codes never ask the directory
+  EXPECT_EQ(directory.RequestCount(), 2u);
+
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
+}
+
 TEST_F(MigrationLogin, CommunicationSwitchedOffSendsNothing) {
   CGetToken op;
   ZUKRMiscFunc::DisableCommunication(true);
