@@ -79,6 +79,8 @@ int CGetToken::_PreCall() {
 
 int CGetToken::_Call() {
   static const char* const kLogName = "ZUKR_QuilloMigration::CGetToken::_Call()";
+  // The credentials stand for the password: they leave memory with the request.
+  zukr::ScopedWipe wipeCredentials(client->authorization);
   CGetTokenCmd command(zukr::ToWideString(customerId));
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::HttpResponse response;
@@ -136,6 +138,8 @@ int CGetCustomers::_PreCall() {
 
 int CGetCustomers::_Call() {
   static const char* const kLogName = "ZUKR_QuilloMigration::CGetCustomers::_Call()";
+  // The credentials stand for the password: they leave memory with the request.
+  zukr::ScopedWipe wipeCredentials(client->authorization);
   CGetCustomersCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::HttpResponse response;
