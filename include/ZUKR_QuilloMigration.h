@@ -11,7 +11,6 @@
 #include "ZUKRUsesUserData.h"
 
 namespace zukr {
-class HttpResponse;
 namespace quillomigration {
 struct AnswerCourse;
 struct UploadKind;
