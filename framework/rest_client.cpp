@@ -159,6 +159,10 @@ http_client_config ZUKRestClient::MakeClientConfig(const utility::string_t& url)
   if (!proxy.empty()) config.set_proxy(web::web_proxy(web::uri(proxy)));
   if (timeoutSeconds > 0)
     config.set_timeout(std::chrono::microseconds(static_cast<std::int64_t>(timeoutSeconds) * 1000000));
+  // A redirect is the caller's answer (301 and 302 make the service look up its
+  // base URL again), and following it would carry the token and the credentials
+  // to whatever host the Location names.
+  config.set_max_redirects(0);
   return config;
 }
 
@@ -204,7 +208,9 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
   AddIfNotEmpty(request, U("ProgramName"), programName);
   AddIfNotEmpty(request, U("ProgramVersion"), programVersion);
   AddIfNotEmpty(request, U("Content-Type"), contentType);
-  for (const auto& header : extraHeaders) AddIfNotEmpty(request, header.first, header.second);
+  // Extra headers go out as the service set them, an empty value included; a nameless one cannot.
+  for (const auto& header : extraHeaders)
+    if (!header.first.empty()) AddHeader(request, header.first, header.second);
   if (method == RestMethod::GetZipFile) {
     AddHeader(request, U("Accept"), U("*/*"));
     AddHeader(request, U("Accept-Encoding"), U("gzip, deflate"));
@@ -237,11 +243,11 @@ const char* const kFixedBoundary = "acebdf13572468";
 // a bad base URI or path fails first, whatever the files hold.
 struct UploadRequest {
   UploadRequest(ZUKRestClient& client, JsonCommand& command)
-      : http(client.baseUri, client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)), request(methods::POST) {
     request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
     AddStandardHeaders(client, request);
   }
-  http_response Send() { return http.request(request).get(); }
+  http_response Send() { return zukr::SendWithGuardedBody(http, request).get(); }
 
   http_client http;
   http_request request;

@@ -159,6 +159,19 @@ TEST_F(Download, TwoHundredsBodyIsWrittenByteForByte) {
   EXPECT_TRUE(LogLines().empty());
 }
 
+// A negative chunk size must not bring the host down; the old file stays.
+TEST_F(Download, HostileChunkSizeFailsWithoutHarm) {
+  WriteFileBytes(dir_.file("keep.bin"), "old");
+  for (const char* size : {"-1", "-2", "ffffffffffffffff"}) {
+    SCOPED_TRACE(size);
+    server_.Enqueue(Response::NotHttp(std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") + size +
+                                      "\r\nabc\r\n0\r\n\r\n"));
+    EXPECT_NE(Wide(dir_.file("keep.bin")), 0);
+    EXPECT_EQ(ReadFileBytes(dir_.file("keep.bin")), "old");
+    EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"keep.bin"});
+  }
+}
+
 TEST_F(Download, NewFileGetsTheUmaskAndAReplacedFileKeepsItsMode) {
   ScopedUmask mask(027);
   server_.Enqueue(Response::Text(200, "new"));

@@ -396,7 +396,7 @@ TEST_F(RequestRunnersTest, NoAnswerBytesCrashTheHost) {
       {"unknown charset", withLength("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=x-nothing\r\n", "abc"), 0},
       {"interim status alone", "HTTP/1.1 100 Continue\r\n\r\n", 0},
       {"redirect to another scheme", "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/x\r\nContent-Length: 0\r\n\r\n",
-       899},
+       0},
       {"redirect to itself", "HTTP/1.1 302 Found\r\nLocation: /api/x\r\nContent-Length: 0\r\n\r\n", 0},
   };
   const Runner runners[] = {

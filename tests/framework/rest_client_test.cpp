@@ -273,7 +273,7 @@ TEST_F(RestClientTest, CallSendsTheCustomerIdUnderItsNameOnlyWithAValue) {
   EXPECT_EQ(SendCall(standard, static_cast<int>(RestMethod::Post), command).HeaderValue("CustomerId"), "43");
 }
 
-TEST_F(RestClientTest, CallJoinsAnExtraHeaderWithTheSameNameAndLeavesOutEmptyOnes) {
+TEST_F(RestClientTest, CallJoinsAnExtraHeaderWithTheSameNameAndSendsEmptyOnes) {
   ZUKRestClient client = Client();
   client.extraHeaders["accept"] = "text/csv";
   client.extraHeaders["X-Request-Id"] = "r-1";
@@ -284,7 +284,8 @@ TEST_F(RestClientTest, CallJoinsAnExtraHeaderWithTheSameNameAndLeavesOutEmptyOne
   EXPECT_EQ(r.HeaderCount("Accept"), 1u);
   EXPECT_EQ(r.HeaderValue("Accept"), "text/csv, application/json");
   EXPECT_EQ(r.HeaderValue("X-Request-Id"), "r-1");
-  EXPECT_FALSE(r.HasHeader("X-Empty"));
+  EXPECT_TRUE(r.HasHeader("X-Empty"));
+  EXPECT_EQ(r.HeaderValue("X-Empty", "absent"), "");
   EXPECT_EQ(r.head.find("nameless"), std::string::npos);
 
   r = SendCall(client, static_cast<int>(RestMethod::GetZipFile), command);
@@ -444,15 +445,15 @@ TEST_F(RestClientTest, AnswerBodyCanBeReadToItsEnd) {
   EXPECT_EQ(copy.collection(), std::string(100000, ' ') + "{}");
 }
 
-TEST_F(RestClientTest, AnswerAfterAFollowedRedirectHasItsOwnBody) {
+TEST_F(RestClientTest, RedirectIsTheAnswerAndIsNotFollowed) {
   server.Enqueue(Response::Text(302, "moved", "text/plain").Header("Location", "/final"));
   server.Enqueue(Response::Json(200, "{\"final\":1}"));
   ZUKRestClient client = Client();
   ScriptedCommand command;
   http_response answer = client.GetJson(command).get();
-  EXPECT_EQ(answer.status_code(), 200);
-  EXPECT_EQ(answer.extract_string().get(), "{\"final\":1}");
-  EXPECT_EQ(server.LastRequest().target, "/final");
+  EXPECT_EQ(answer.status_code(), 302);
+  EXPECT_EQ(answer.extract_string().get(), "moved");
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 // ---- Refused input -------------------------------------------------------------
@@ -549,7 +550,7 @@ TEST_F(RestClientTest, ConfigurationCarriesTheSystemProxyOfTheUrlsScheme) {
   // Nothing else of the SDK's defaults changes.
   web::http::client::http_client_config defaults;
   EXPECT_EQ(config.validate_certificates(), defaults.validate_certificates());
-  EXPECT_EQ(config.max_redirects(), defaults.max_redirects());
+  EXPECT_EQ(config.max_redirects(), 0u);
   EXPECT_EQ(config.request_compressed_response(), defaults.request_compressed_response());
   EXPECT_EQ(config.chunksize(), defaults.chunksize());
 }
