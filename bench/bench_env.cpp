@@ -126,10 +126,23 @@ BenchEnv::BenchEnv() : impl_(new Impl) {
   ZUKRMiscFunc::SetIniPath(folder_.c_str());
 }
 
+namespace {
+BenchEnv* instance = nullptr;
+}
+
 BenchEnv& BenchEnv::Get() {
-  // Never destroyed: the server's threads must outlive every benchmark.
-  static BenchEnv* env = new BenchEnv();
-  return *env;
+  if (!instance) instance = new BenchEnv();
+  return *instance;
+}
+
+void BenchEnv::Release() {
+  delete instance;
+  instance = nullptr;
+}
+
+BenchEnv::~BenchEnv() {
+  impl_->server->Stop();
+  delete impl_;  // the temporary folder goes with it
 }
 
 std::string BenchEnv::LogFolder() const { return folder_; }

@@ -45,8 +45,10 @@ void IsolateEnvironment(const std::string& configHome);
 
 class BenchEnv {
  public:
-  // Made on first use: temporary folder, INI file, server; removed at exit.
+  // Made on first use: temporary folder, INI file, server.
   static BenchEnv& Get();
+  // Stops the server and removes the folder with everything in it (the 1 GiB file too).
+  static void Release();
 
   const std::string& Folder() const { return folder_; }
   const std::string& IniFolder() const { return folder_; }
@@ -63,6 +65,7 @@ class BenchEnv {
 
  private:
   BenchEnv();
+  ~BenchEnv();
   Impl* impl_;
   std::string folder_;
   std::string url_;

@@ -350,8 +350,12 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("page_body_bytes", std::to_string(env.PageBody().size()));
   benchmark::AddCustomContext("file_bytes", std::to_string(CurrentSizes().fileBytes));
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    BenchEnv::Release();
+    return 1;
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  BenchEnv::Release();
   return 0;
 }
