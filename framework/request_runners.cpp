@@ -13,17 +13,14 @@
 #include "framework/transport_errors.h"
 
 namespace zukr {
-namespace {
 
-std::string TypeName(const std::exception& error) {
+std::string ExceptionTypeName(const std::exception& error) {
   const char* mangled = typeid(error).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                    std::free);
   return status == 0 && demangled ? demangled.get() : mangled;
 }
-
-}  // namespace
 
 int RunRequest(const char* callerName, HttpResponse& response, const std::function<web::http::http_response()>& send,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
@@ -36,10 +33,10 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
   } catch (const web::http::http_exception& error) {
     int number = WinHttpErrorNumber(error.what(), error.error_code().value());
     std::string message = std::string(error.what()) + " code: " + std::to_string(number);
-    LogException(message.c_str(), TypeName(error).c_str(), base, path, context.c_str());
+    LogException(message.c_str(), ExceptionTypeName(error).c_str(), base, path, context.c_str());
     return TransportCodeFromWinHttpError(number);
   } catch (const std::exception& error) {
-    LogException(error.what(), TypeName(error).c_str(), base, path, context.c_str());
+    LogException(error.what(), ExceptionTypeName(error).c_str(), base, path, context.c_str());
     return 899;
   }
 }

@@ -9,7 +9,9 @@
 
 #include <cpprest/details/basic_types.h>
 
+#include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ZUKRBase.h"
@@ -41,6 +43,10 @@ int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRest
 // ZUKRestClient::Call with a fixed method; the label reaches only the log ("Call(Post)", "Call(Get)", ...).
 int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,
             RestMethod method, const char* label, const utility::string_t& path, const ZUKRString* baseUrl);
+
+// The demangled type name of an exception, as the log lines of failed requests and
+// unreadable answers give it.
+std::string ExceptionTypeName(const std::exception& error);
 
 // What every runner does around its builder: `send` sends the request and waits for the answer.
 int RunRequest(const char* callerName, HttpResponse& response, const std::function<web::http::http_response()>& send,

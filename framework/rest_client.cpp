@@ -150,9 +150,25 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
 
 // ---- File uploads ----------------------------------------------------------
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kFixedBoundary = "acebdf13572468";
+
+// The client and the POST request with its headers, made before any file is touched so that
+// a bad base URI or path fails first, whatever the files hold.
+struct UploadRequest {
+  UploadRequest(ZUKRestClient& client, JsonCommand& command)
+      : http(client.baseUri, client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+    request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
+    AddStandardHeaders(client, request);
+  }
+  http_response Send() { return http.request(request).get(); }
+
+  http_client http;
+  http_request request;
+};
 
 std::string ReadWholeFile(const utility::string_t& path) {
   std::ifstream in(path, std::ios::binary);
@@ -160,6 +176,17 @@ std::string ReadWholeFile(const utility::string_t& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
   return bytes;
+}
+
+// The file's name as it goes into a header line. Windows file names cannot hold control
+// characters; Linux ones can, and a CR LF in the name would end the line and let the rest of
+// the name stand as a header of its own.
+utility::string_t NameForHeader(const utility::string_t& path) {
+  utility::string_t name = zukr::FileNameOfPath(path);
+  for (auto& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '_';
+  }
+  return name;
 }
 
 // One file part; the Content-Disposition line has no blanks, the Content-Type line one.
@@ -173,25 +200,22 @@ void AppendFilePart(std::string& body, const std::string& boundary, size_t index
   body += "\r\n";
 }
 
-http_response SendMultipart(ZUKRestClient& client, JsonCommand& command, const std::string& boundary,
-                            std::string&& body) {
-  http_client http(client.baseUri, client.MakeClientConfig(client.baseUri));
-  http_request request(methods::POST);
-  request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
-  AddStandardHeaders(client, request);
-  request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
-  return http.request(request).get();
+http_response SendMultipart(UploadRequest& upload, const std::string& boundary, std::string&& body) {
+  upload.request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
+  return upload.Send();
 }
 
 }  // namespace
 
 http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
                                       const utility::string_t& contentType_) {
-  http_client http(baseUri, MakeClientConfig(baseUri));
-  http_request request(methods::POST);
-  request.set_request_uri(web::uri(pathPrefix + command.GetPath()));
-  AddStandardHeaders(*this, request);
+  UploadRequest upload(*this, command);
 
+  // A folder opens for reading on Linux and fails only at the first read, after the request
+  // went out with a length that means nothing.
+  struct stat st;
+  if (::stat(filePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw std::system_error(EISDIR, std::generic_category(), "Cannot open " + filePath);
   auto stream = concurrency::streams::fstream::open_istream(filePath, std::ios::in | std::ios::binary).get();
   if (!stream.is_valid()) throw std::runtime_error("Invalid file");
   // The file stays open until the answer arrived, and is closed on every path.
@@ -205,29 +229,33 @@ http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCom
     }
   } closer{stream};
 
-  auto length = static_cast<utility::size64_t>(stream.seek(0, std::ios::end));
+  // A stream that cannot seek (a pipe, a device) has no length to announce.
+  auto end = stream.seek(0, std::ios::end);
+  if (end == static_cast<decltype(end)>(-1)) throw std::runtime_error("Invalid file");
   stream.seek(0, std::ios::beg);
-  request.headers().add(U("Content-Disposition"), U("upload; Filename=") + zukr::FileNameOfPath(filePath));
-  request.set_body(stream, length, contentType_);
-  return http.request(request).get();
+  upload.request.headers().add(U("Content-Disposition"), U("upload; Filename=") + NameForHeader(filePath));
+  upload.request.set_body(stream, static_cast<utility::size64_t>(end), contentType_);
+  return upload.Send();
 }
 
 http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
                                        const utility::string_t& contentType_) {
   if (filePaths.empty()) throw std::runtime_error("No file");
   if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
+  UploadRequest upload(*this, command);
   const std::string ansiType = zukr::WideToAnsi(contentType_);
   std::string body;
   for (size_t i = 0; i < filePaths.size(); ++i) {
-    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(zukr::FileNameOfPath(filePaths[i])), ansiType,
+    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(NameForHeader(filePaths[i])), ansiType,
                    ReadWholeFile(filePaths[i]));
   }
   body += std::string("--") + kFixedBoundary + "--\r\n";
-  return SendMultipart(*this, command, kFixedBoundary, std::move(body));
+  return SendMultipart(upload, kFixedBoundary, std::move(body));
 }
 
 http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
   if (files.empty()) throw std::runtime_error("No file");
+  UploadRequest upload(*this, command);
   const std::string boundary = "boundary-------" + zukr::NewGuidHex();
   std::string body;
   if (command.HasJsonBody()) {
@@ -240,10 +268,10 @@ http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithTyp
   }
   for (size_t i = 0; i < files.size(); ++i) {
     const utility::string_t& type = files[i].first;
-    AppendFilePart(body, boundary, i, zukr::WideToUtf8(zukr::FileNameOfPath(files[i].second)),
+    AppendFilePart(body, boundary, i, zukr::WideToUtf8(NameForHeader(files[i].second)),
                    type.empty() ? std::string("application/octet-stream") : zukr::WideToUtf8(type),
                    ReadWholeFile(files[i].second));
   }
   body += "--" + boundary + "--\r\n";
-  return SendMultipart(*this, command, boundary, std::move(body));
+  return SendMultipart(upload, boundary, std::move(body));
 }

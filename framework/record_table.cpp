@@ -1,0 +1,103 @@
+#include "framework/record_table.h"
+
+#include "framework/json_readers.h"
+
+namespace zukr {
+namespace {
+
+const web::json::value& NullValue() {
+  static const web::json::value null;
+  return null;
+}
+
+std::vector<std::string> ReadTexts(const web::json::value* array) {
+  std::vector<std::string> texts;
+  if (!array || !array->is_array()) return texts;
+  const web::json::array& elements = array->as_array();
+  texts.reserve(elements.size());
+  for (const web::json::value& element : elements)
+    texts.push_back(element.is_string() ? element.as_string() : std::string());
+  return texts;
+}
+
+FieldValue ReadField(const web::json::value& object, const RecordField& field) {
+  const utility::string_t key = field.key;
+  switch (field.kind) {
+    case FieldKind::Text:
+      return ReadJsonString(object, key);
+    case FieldKind::Int:
+      return ReadJsonInt(object, key, 0);
+    case FieldKind::Double:
+      return ReadJsonDouble(object, key);
+    case FieldKind::Bool: {
+      const web::json::value* value = FindJsonField(object, key);
+      return value && value->is_boolean() && value->as_bool();
+    }
+    case FieldKind::Texts:
+      return ReadTexts(FindJsonField(object, key));
+    case FieldKind::Records:
+      return ReadRecords(JsonFieldOrNull(object, key), *field.records);
+  }
+  return std::string();
+}
+
+template <class T>
+const T* MemberOf(const Record* record, int member) {
+  if (!record || member < 0 || static_cast<std::size_t>(member) >= record->fields.size()) return nullptr;
+  return std::get_if<T>(&record->fields[member]);
+}
+
+}  // namespace
+
+const web::json::value& JsonFieldOrNull(const web::json::value& value, const utility::string_t& key) {
+  const web::json::value* field = FindJsonField(value, key);
+  return field ? *field : NullValue();
+}
+
+Record ReadRecord(const web::json::value& object, const RecordTable& table) {
+  Record record;
+  record.fields.reserve(table.count);
+  for (std::size_t i = 0; i < table.count; ++i) {
+    const RecordField& field = table.fields[i];
+    const web::json::value& holder = field.parent ? JsonFieldOrNull(object, field.parent) : object;
+    record.fields.push_back(ReadField(holder, field));
+  }
+  return record;
+}
+
+std::vector<Record> ReadRecords(const web::json::value& array, const RecordTable& table) {
+  std::vector<Record> records;
+  if (!array.is_array()) return records;
+  const web::json::array& elements = array.as_array();
+  records.reserve(elements.size());
+  for (const web::json::value& element : elements) records.push_back(ReadRecord(element, table));
+  return records;
+}
+
+const std::string* RecordText(const Record* record, int member) { return MemberOf<std::string>(record, member); }
+
+int RecordInt(const Record* record, int member, int withoutRecord) {
+  if (!record) return withoutRecord;
+  const int* value = MemberOf<int>(record, member);
+  return value ? *value : 0;
+}
+
+double RecordDouble(const Record* record, int member) {
+  const double* value = MemberOf<double>(record, member);
+  return value ? *value : 0.0;
+}
+
+bool RecordBool(const Record* record, int member) {
+  const bool* value = MemberOf<bool>(record, member);
+  return value ? *value : false;
+}
+
+const std::vector<std::string>* RecordTexts(const Record* record, int member) {
+  return MemberOf<std::vector<std::string>>(record, member);
+}
+
+const std::vector<Record>* RecordList(const Record* record, int member) {
+  return MemberOf<std::vector<Record>>(record, member);
+}
+
+}  // namespace zukr

@@ -1,0 +1,386 @@
+// Client of the online accounting product's REST interface (paths under "v2/"): company
+// settings, registers read page by page, customer-invoice payments and inbound e-invoices.
+//
+// Every operation: set the authorization (scheme and credentials) and the inputs, Call(),
+// then read the getters. Results stay readable until the next successful Call().
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZUKRBase.h"
+#include "ZUKRServiceSettings.h"
+#include "ZUKRServiceUrl.h"
+
+class JsonCommand;
+enum class RestMethod : int;
+namespace web {
+namespace json {
+class value;
+}
+}  // namespace web
+namespace zukr {
+class HttpResponse;
+struct Record;
+struct RecordTable;
+}  // namespace zukr
+
+namespace ZUKR_QuilloApi {
+
+class CGetPaginatedCmd;
+struct PagedResult;
+
+// The "BaseUrl" key of the INI section "QuilloApi".
+ZUKR_SERVICE_SETTINGS_CLASS(ZUKRFJMiscFunc);
+
+// Base of every operation of the namespace: authorization, base URL, client, the
+// service's error record and the one call sequence that every _Call follows.
+class ZUKRCOMM_EXPORT ZUKRFjApiBase : public ZUKRestBase {
+ public:
+  ZUKRFjApiBase();
+  ZUKRFjApiBase(const ZUKRFjApiBase& other);
+  ZUKRFjApiBase& operator=(const ZUKRFjApiBase& other);
+  ~ZUKRFjApiBase() override;
+
+  bool SetAuthorizationType(const char* type);
+  bool SetAuthorization(const char* credentials);
+
+  // The error record of the last failed answer (it outlives later successful calls).
+  int GetErrorCode();
+  const char* GetDeveloperErrorMessage();
+  const char* GetErrorId();
+
+ protected:
+  bool _UsesToken() override;
+  int _PreCall() override;
+  int _ReInitBaseUri(int error) override;
+  int _ReInitBaseUrl(int error);
+  int _PreCreateClient();
+  void _InitBaseUrl();
+  int _TranslateQlErrorCode();
+
+  // The call machinery below works on the library's internal types; it stays out of the
+  // library's symbol table (ZUKRCOMM_NO_EXPORT), as only the library's own classes use it.
+  using JsonReader = std::function<void(const web::json::value& body)>;
+  // The whole exchange of a _Call whose answer is JSON. A 2xx answer: clearResult() drops
+  // the previous result, readResult builds the new one (a throw there, or a body that is
+  // not JSON, gives 898 and no result). Any other status: the error record.
+  ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, const JsonCommand& command, RestMethod method,
+                                    const std::function<void()>& clearResult, const JsonReader& readResult);
+  // Sends the command, stores status and reason, logs; 0 when a 2xx answer waits in
+  // `answer` for the caller, else the transport code or the error path's code.
+  ZUKRCOMM_NO_EXPORT int _Send(const char* className, const JsonCommand& command, RestMethod method,
+                                zukr::HttpResponse& answer);
+  // "ZUKR_QuilloApi::" + className + "::_Call()": the context of a call's log lines.
+  ZUKRCOMM_NO_EXPORT static std::string _LogContext(const char* className);
+  // Logs why a received answer could not be read, under "<context> [<step>]"; the JSON
+  // body goes with it when there is one.
+  ZUKRCOMM_NO_EXPORT void _LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
+                                               const std::string& path, const web::json::value* body);
+  ZUKRCOMM_NO_EXPORT const char* _BaseUrlText() const;
+  // A text member of a record into tmpStr; null without the record.
+  ZUKRCOMM_NO_EXPORT const char* _RecordText(const zukr::Record* record, int member);
+
+  ZUKRServiceUrl service;  // baseUrl and lookupError of "QuilloApi" / "BaseUrl.quillo.Api"
+  ZUKRText authorizationType;
+  ZUKRText authorization;
+  ZUKROwned<zukr::Record> errorRecord;  // ApiErrorRecord
+};
+
+// ---- Paged register reads ------------------------------------------------
+//
+// One engine for every list: a list is its command (path, filter, own parameters), the
+// table of its row records and one-line getters that read a member of row i (and, for a
+// list inside a row, of its entry j). Out of range: null, 0, false or 0.0.
+class ZUKRCOMM_EXPORT ZUKRPaginated : public ZUKRFjApiBase {
+ public:
+  ZUKRPaginated();
+  ZUKRPaginated(const ZUKRPaginated& other);
+  ZUKRPaginated(ZUKRPaginated&& other);
+  ZUKRPaginated& operator=(const ZUKRPaginated& other);
+  ZUKRPaginated& operator=(ZUKRPaginated&& other);
+  ~ZUKRPaginated() override;
+
+  bool SetPage(int page);
+  bool SetPageSize(int pageSize);
+
+  // The page description of the last successful call; 0 and null after any later Call().
+  int GetMeta_CurrentPage();
+  int GetMeta_PageSize();
+  int GetMeta_TotalNumberOfPages();
+  int GetMeta_TotalNumberOfResults();
+  const char* GetMeta_ServerTimeUtc();
+
+  // Rows of the last successful call (kept across failed ones).
+  unsigned int GetNumberOfItems();
+
+ protected:
+  int _PreCall() override;
+  // One page: the command gets the paging inputs, the rows are read with the table.
+  ZUKRCOMM_NO_EXPORT int _CallPaged(const char* className, CGetPaginatedCmd& command, const zukr::RecordTable& rows);
+
+  ZUKRCOMM_NO_EXPORT const char* _Text(unsigned int row, int member);
+  ZUKRCOMM_NO_EXPORT int _Int(unsigned int row, int member);
+  ZUKRCOMM_NO_EXPORT double _Double(unsigned int row, int member);
+  ZUKRCOMM_NO_EXPORT bool _Bool(unsigned int row, int member);
+  // Lists inside a row: their length, their records' members and their texts.
+  ZUKRCOMM_NO_EXPORT unsigned int _Count(unsigned int row, int list);
+  ZUKRCOMM_NO_EXPORT const char* _Text(unsigned int row, int list, unsigned int entry, int member);
+  ZUKRCOMM_NO_EXPORT int _Int(unsigned int row, int list, unsigned int entry, int member);
+  ZUKRCOMM_NO_EXPORT double _Double(unsigned int row, int list, unsigned int entry, int member);
+  ZUKRCOMM_NO_EXPORT bool _Bool(unsigned int row, int list, unsigned int entry, int member);
+  ZUKRCOMM_NO_EXPORT const char* _ListText(unsigned int row, int list, unsigned int entry);
+
+  const zukr::Record* meta = nullptr;  // PageMeta of `result`; null after every _PreCall
+  int page = 0;
+  int pageSize = 0;
+  ZUKROwned<PagedResult> result;
+
+ private:
+  ZUKRCOMM_NO_EXPORT const zukr::Record* _Row(unsigned int row) const;
+  ZUKRCOMM_NO_EXPORT const zukr::Record* _Entry(unsigned int row, int list, unsigned int entry) const;
+};
+
+// Delivery methods, delivery terms, units: rows of "Name", "Code", "Id" (units: "Abbreviation").
+class ZUKRCOMM_EXPORT CGetDeliveryMethods : public ZUKRPaginated {
+ public:
+  CGetDeliveryMethods();
+  CGetDeliveryMethods(const CGetDeliveryMethods& other);
+  CGetDeliveryMethods& operator=(const CGetDeliveryMethods& other);
+  ~CGetDeliveryMethods() override;
+
+  const char* GetName(unsigned int i);
+  const char* GetCode(unsigned int i);
+  const char* GetId(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
+class ZUKRCOMM_EXPORT CGetDeliveryTerms : public ZUKRPaginated {
+ public:
+  CGetDeliveryTerms();
+  CGetDeliveryTerms(const CGetDeliveryTerms& other);
+  CGetDeliveryTerms& operator=(const CGetDeliveryTerms& other);
+  ~CGetDeliveryTerms() override;
+
+  const char* GetName(unsigned int i);
+  const char* GetCode(unsigned int i);
+  const char* GetId(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
+class ZUKRCOMM_EXPORT CGetUnits : public ZUKRPaginated {
+ public:
+  CGetUnits();
+  CGetUnits(const CGetUnits& other);
+  CGetUnits& operator=(const CGetUnits& other);
+  ~CGetUnits() override;
+
+  const char* GetName(unsigned int i);
+  const char* GetCode(unsigned int i);
+  const char* GetId(unsigned int i);
+  const char* GetAbbreviation(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
+// ---- Company settings ----------------------------------------------------
+//
+// The answer of both company-settings operations and its getters. Without an answer:
+// texts null, integers -1, booleans false, no activated modules.
+class ZUKRCOMM_EXPORT ZUKRFjCompanySettings : public ZUKRFjApiBase {
+ public:
+  ZUKRFjCompanySettings();
+  ZUKRFjCompanySettings(const ZUKRFjCompanySettings& other);
+  ZUKRFjCompanySettings& operator=(const ZUKRFjCompanySettings& other);
+  ~ZUKRFjCompanySettings() override;
+
+  const char* GetName();
+  const char* GetEmail();
+  const char* GetPhone();
+  const char* GetMobilePhone();
+  const char* GetAddress1();
+  const char* GetAddress2();
+  const char* GetCountryCode();
+  const char* GetPostalCode();
+  const char* GetCity();
+  const char* GetWebsite();
+  const char* GetCurrencyCode();
+  const char* GetTermsOfPaymentId();
+  const char* GetCorporateIdentityNumber();
+  const char* GetVatCode();
+  const char* GetBankGiro();
+  const char* GetPlusGiro();
+  const char* GetBankAccount();
+  const char* GetIban();
+  const char* GetAccountingLockedTo();
+  const char* GetGln();
+  int GetProductVariant();
+  int GetTypeOfBusiness();
+  int GetVatPeriod();
+  int GetNextCustomerNumber();
+  int GetNextSupplierNumber();
+  int GetNextCustomerInvoiceNumber();
+  int GetNextQuoteNumber();
+  bool GetShowPricesExclVatPC();
+  bool GetIsPayslipActivated();
+  bool GetUsesMoss();
+  bool GetUsesPaymentReferenceNumber();
+  int GetDomesticCurrencyRounding();
+  bool GetUsesReverseConstructionVat();
+  const char* GetCompanyIdentifier();
+  unsigned int GetNumberOfActivatedModules();
+  const char* GetActivatedModule_Str(unsigned int i);
+  const char* GetCustomerInvoiceTextDomestic();
+  const char* GetCustomerInvoiceTextForeign();
+  const char* GetOrderTextDomestic();
+  const char* GetOrderTextForeign();
+  const char* GetOverDueTextDomestic();
+  const char* GetOverDueTextForeign();
+  int GetTavrixActivationStatus();
+  int GetTavrixB2CStatus();
+  int GetTavrixInboundStatus();
+  bool GetUsesSupplierInvoiceApproval();
+  bool GetUsesVatReportApproval();
+
+ protected:
+  // The exchange of both operations: the answer becomes `settings`.
+  ZUKRCOMM_NO_EXPORT int _ExchangeSettings(const char* className, const JsonCommand& command, RestMethod method);
+
+  ZUKROwned<zukr::Record> settings;  // CompanySettingsRecord
+
+ private:
+  ZUKRCOMM_NO_EXPORT const char* _SettingText(int member);
+  ZUKRCOMM_NO_EXPORT int _SettingInt(int member);
+  ZUKRCOMM_NO_EXPORT bool _SettingBool(int member);
+};
+
+class ZUKRCOMM_EXPORT CGetCompanySettings : public ZUKRFjCompanySettings {
+ public:
+  CGetCompanySettings();
+  CGetCompanySettings(const CGetCompanySettings& other);
+  CGetCompanySettings& operator=(const CGetCompanySettings& other);
+  ~CGetCompanySettings() override;
+
+ protected:
+  int _Call() override;
+};
+
+class ZUKRCOMM_EXPORT CPutTavrixInboundStatusSettings : public ZUKRFjCompanySettings {
+ public:
+  CPutTavrixInboundStatusSettings();
+  CPutTavrixInboundStatusSettings(const CPutTavrixInboundStatusSettings& other);
+  CPutTavrixInboundStatusSettings& operator=(const CPutTavrixInboundStatusSettings& other);
+  ~CPutTavrixInboundStatusSettings() override;
+
+  // -1 (the default) sends an empty object.
+  bool SetActivationStatus(int status);
+
+ protected:
+  int _Call() override;
+
+  int activationStatus = -1;
+};
+
+// ---- Customer invoice payment --------------------------------------------
+
+class ZUKRCOMM_EXPORT CPostCustomerInvoicePayment : public ZUKRFjApiBase {
+ public:
+  CPostCustomerInvoicePayment();
+  CPostCustomerInvoicePayment(const CPostCustomerInvoicePayment& other);
+  CPostCustomerInvoicePayment& operator=(const CPostCustomerInvoicePayment& other);
+  ~CPostCustomerInvoicePayment() override;
+
+  bool SetInvoiceId(const char* id);
+  bool SetCompanyBankAccountId(const char* id);
+  bool SetPaymentDate(const char* date);
+  bool SetReference(const char* reference);
+  bool SetPaymentAmount(double amount);
+  bool SetPaymentCurrency(const char* currency);
+  bool SetDomesticPaymentAmount(double amount);
+  bool SetBankFeeAmount(double amount);
+  bool SetPaymentType(int type);
+  bool SetFactoringFeeAmount(double amount);
+  bool SetFactoringFeeAccountNumber(int accountNumber);
+
+  // The payment as the service answered it: null, 0.0 and 0 before a successful call.
+  const char* GetCompanyBankAccountId();
+  const char* GetPaymentDate();
+  const char* GetReference();
+  double GetPaymentAmount();
+  const char* GetPaymentCurrency();
+  double GetDomesticPaymentAmount();
+  double GetBankFeeAmount();
+  int GetPaymentType();
+  double GetFactoringFeeAmount();
+  int GetFactoringFeeAccountNumber();
+  const char* GetBankTransactionId();
+
+ protected:
+  int _PreCall() override;
+  int _Call() override;
+
+  ZUKRText invoiceId;
+  ZUKRText companyBankAccountId;
+  ZUKRText paymentDate;
+  ZUKRText reference;
+  double paymentAmount = 0.0;
+  ZUKRText paymentCurrency;
+  double domesticPaymentAmount = 0.0;
+  double bankFeeAmount = 0.0;
+  int paymentType = -1;
+  double factoringFeeAmount = 0.0;
+  int factoringFeeAccountNumber = -1;
+  ZUKROwned<zukr::Record> result;  // CCustomerInvoicePaymentResult
+};
+
+// ---- Inbound e-invoices --------------------------------------------------
+
+class ZUKRCOMM_EXPORT CGetTavrixInboundList : public ZUKRFjApiBase {
+ public:
+  CGetTavrixInboundList();
+  CGetTavrixInboundList(const CGetTavrixInboundList& other);
+  CGetTavrixInboundList& operator=(const CGetTavrixInboundList& other);
+  ~CGetTavrixInboundList() override;
+
+  // Sent as "sequenceNumber" when 0 or greater.
+  bool SetSequenceNumber(long long sequenceNumber);
+  unsigned int GetNumberOfItems();
+  long long GetItem(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  long long sequenceNumber = -1;
+  ZUKROwned<std::vector<long long>> items;
+};
+
+// Downloads one e-invoice as a ZIP file under a new name in the folder.
+class ZUKRCOMM_EXPORT CGetTavrixInbound : public ZUKRFjApiBase {
+ public:
+  CGetTavrixInbound();
+  CGetTavrixInbound(const CGetTavrixInbound& other);
+  CGetTavrixInbound& operator=(const CGetTavrixInbound& other);
+  ~CGetTavrixInbound() override;
+
+  bool SetSequenceNumber(long long sequenceNumber);
+  bool SetFolderPath(const char* folder);
+  // 32 hexadecimal digits and ".zip"; empty text before the first download.
+  const char* GetFileName();
+
+ protected:
+  int _PreCall() override;
+  int _Call() override;
+
+  ZUKRText folderPath;
+  ZUKRText fileName;
+  long long sequenceNumber = 0;
+};
+
+}  // namespace ZUKR_QuilloApi

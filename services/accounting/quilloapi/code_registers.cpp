@@ -1,0 +1,96 @@
+// Delivery methods, delivery terms and units: small code registers read page by page,
+// with no inputs or filter of their own.
+#include "services/accounting/quilloapi/paged_list.h"
+
+namespace ZUKR_QuilloApi {
+namespace {
+
+struct CodeNameItem {
+  enum : int { Name, Code, Id };
+};
+constexpr zukr::RecordField kCodeNameItem[] = {
+    {"Name", zukr::FieldKind::Text, CodeNameItem::Name},
+    {"Code", zukr::FieldKind::Text, CodeNameItem::Code},
+    {"Id", zukr::FieldKind::Text, CodeNameItem::Id},
+};
+static_assert(zukr::InMemberOrder(kCodeNameItem), "CodeNameItem");
+
+// A unit is a code-name item with an abbreviation after it.
+struct UnitItem {
+  enum : int { Name, Code, Id, Abbreviation };
+};
+constexpr zukr::RecordField kUnitItem[] = {
+    {"Name", zukr::FieldKind::Text, UnitItem::Name},
+    {"Code", zukr::FieldKind::Text, UnitItem::Code},
+    {"Id", zukr::FieldKind::Text, UnitItem::Id},
+    {"Abbreviation", zukr::FieldKind::Text, UnitItem::Abbreviation},
+};
+static_assert(zukr::InMemberOrder(kUnitItem), "UnitItem");
+
+class CGetDeliveryMethodsCmd : public CGetPaginatedCmd {
+ public:
+  CGetDeliveryMethodsCmd() : CGetPaginatedCmd(U("deliverymethods")) {}
+};
+
+class CGetDeliveryTermsCmd : public CGetPaginatedCmd {
+ public:
+  CGetDeliveryTermsCmd() : CGetPaginatedCmd(U("deliveryterms")) {}
+};
+
+class CGetUnitsCmd : public CGetPaginatedCmd {
+ public:
+  CGetUnitsCmd() : CGetPaginatedCmd(U("units")) {}
+};
+
+}  // namespace
+
+// ---- CGetDeliveryMethods -------------------------------------------------
+
+CGetDeliveryMethods::CGetDeliveryMethods() = default;
+CGetDeliveryMethods::CGetDeliveryMethods(const CGetDeliveryMethods& other) = default;
+CGetDeliveryMethods& CGetDeliveryMethods::operator=(const CGetDeliveryMethods& other) = default;
+CGetDeliveryMethods::~CGetDeliveryMethods() = default;
+
+int CGetDeliveryMethods::_Call() {
+  CGetDeliveryMethodsCmd command;
+  return _CallPaged("CGetDeliveryMethods", command, kCodeNameItem);
+}
+
+const char* CGetDeliveryMethods::GetName(unsigned int i) { return _Text(i, CodeNameItem::Name); }
+const char* CGetDeliveryMethods::GetCode(unsigned int i) { return _Text(i, CodeNameItem::Code); }
+const char* CGetDeliveryMethods::GetId(unsigned int i) { return _Text(i, CodeNameItem::Id); }
+
+// ---- CGetDeliveryTerms ---------------------------------------------------
+
+CGetDeliveryTerms::CGetDeliveryTerms() = default;
+CGetDeliveryTerms::CGetDeliveryTerms(const CGetDeliveryTerms& other) = default;
+CGetDeliveryTerms& CGetDeliveryTerms::operator=(const CGetDeliveryTerms& other) = default;
+CGetDeliveryTerms::~CGetDeliveryTerms() = default;
+
+int CGetDeliveryTerms::_Call() {
+  CGetDeliveryTermsCmd command;
+  return _CallPaged("CGetDeliveryTerms", command, kCodeNameItem);
+}
+
+const char* CGetDeliveryTerms::GetName(unsigned int i) { return _Text(i, CodeNameItem::Name); }
+const char* CGetDeliveryTerms::GetCode(unsigned int i) { return _Text(i, CodeNameItem::Code); }
+const char* CGetDeliveryTerms::GetId(unsigned int i) { return _Text(i, CodeNameItem::Id); }
+
+// ---- CGetUnits -----------------------------------------------------------
+
+CGetUnits::CGetUnits() = default;
+CGetUnits::CGetUnits(const CGetUnits& other) = default;
+CGetUnits& CGetUnits::operator=(const CGetUnits& other) = default;
+CGetUnits::~CGetUnits() = default;
+
+int CGetUnits::_Call() {
+  CGetUnitsCmd command;
+  return _CallPaged("CGetUnits", command, kUnitItem);
+}
+
+const char* CGetUnits::GetName(unsigned int i) { return _Text(i, UnitItem::Name); }
+const char* CGetUnits::GetCode(unsigned int i) { return _Text(i, UnitItem::Code); }
+const char* CGetUnits::GetId(unsigned int i) { return _Text(i, UnitItem::Id); }
+const char* CGetUnits::GetAbbreviation(unsigned int i) { return _Text(i, UnitItem::Abbreviation); }
+
+}  // namespace ZUKR_QuilloApi

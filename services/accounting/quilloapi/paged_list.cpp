@@ -1,0 +1,194 @@
+// ZUKRPaginated and CGetPaginatedCmd: what every paged list of the namespace shares.
+#include "services/accounting/quilloapi/paged_list.h"
+
+#include "framework/rest_client.h"
+#include "framework/text_conversion.h"
+#include "framework/url_encoding.h"
+
+namespace ZUKR_QuilloApi {
+namespace {
+
+constexpr zukr::RecordField kPageMetaFields[] = {
+    {"CurrentPage", zukr::FieldKind::Int, PageMeta::CurrentPage},
+    {"PageSize", zukr::FieldKind::Int, PageMeta::PageSize},
+    {"TotalNumberOfPages", zukr::FieldKind::Int, PageMeta::TotalNumberOfPages},
+    {"TotalNumberOfResults", zukr::FieldKind::Int, PageMeta::TotalNumberOfResults},
+    {"ServerTimeUtc", zukr::FieldKind::Text, PageMeta::ServerTimeUtc},
+};
+static_assert(zukr::InMemberOrder(kPageMetaFields), "PageMeta");
+
+utility::string_t Separator(int& count) { return count++ == 0 ? U("?") : U("&"); }
+
+}  // namespace
+
+const zukr::RecordTable kPageMeta = kPageMetaFields;
+
+PagedResult ReadPage(const web::json::value& body, const zukr::RecordTable& rows) {
+  PagedResult page;
+  page.meta = zukr::ReadRecord(zukr::JsonFieldOrNull(body, U("Meta")), kPageMeta);
+  page.rows = zukr::ReadRecords(zukr::JsonFieldOrNull(body, U("Data")), rows);
+  return page;
+}
+
+// ---- CGetPaginatedCmd ----------------------------------------------------
+
+utility::string_t CGetPaginatedCmd::BuildPageQuery(int& count) const {
+  utility::string_t query;
+  if (page > 0) query += Separator(count) + U("$page=") + utility::conversions::to_string_t(std::to_string(page));
+  if (pageSize > 0)
+    query += Separator(count) + U("$pagesize=") + utility::conversions::to_string_t(std::to_string(pageSize));
+  if (!filterField.empty() && !filterOperator.empty() && !filterValue.empty()) {
+    // The "+" between the parts stands for the blanks of the expression; the value is
+    // encoded so that it stays one value (a time's "+01:00" arrives as that offset).
+    query += Separator(count) + U("$filter=") + filterField + U("+") + filterOperator + U("+") +
+             zukr::EncodeQueryValue(filterValue);
+    if (orderByFilterField) query += U("&$orderby=") + filterField;
+  }
+  return query;
+}
+
+utility::string_t CGetPaginatedCmd::GetPath() const {
+  int count = 0;
+  utility::string_t path = path_ + BuildPageQuery(count);
+  for (const auto& parameter : parameters_)
+    path += Separator(count) + parameter.first + U("=") + zukr::EncodeQueryValue(parameter.second);
+  return path;
+}
+
+void CGetPaginatedCmd::SetFilter(utility::string_t field, utility::string_t op, utility::string_t value,
+                                 bool orderBy) {
+  filterField = std::move(field);
+  filterOperator = std::move(op);
+  filterValue = std::move(value);
+  orderByFilterField = orderBy;
+}
+
+void CGetPaginatedCmd::FilterByIdOrTime(const ZUKRText& id, const utility::string_t& timeField,
+                                        const ZUKRText& time) {
+  if (id && !id->empty())
+    SetFilter(U("Id"), U("eq"), zukr::ToWideString(id), false);
+  else if (time && !time->empty())
+    SetFilter(timeField, U("ge"), zukr::ToWideString(time), true);
+}
+
+void CGetPaginatedCmd::AddParameter(utility::string_t name, utility::string_t value) {
+  parameters_.emplace_back(std::move(name), std::move(value));
+}
+
+// ---- ZUKRPaginated -------------------------------------------------------
+
+ZUKRPaginated::ZUKRPaginated() = default;
+
+// A copy's page description points into the copy's own page.
+ZUKRPaginated::ZUKRPaginated(const ZUKRPaginated& other)
+    : ZUKRFjApiBase(other), page(other.page), pageSize(other.pageSize), result(other.result) {
+  meta = other.meta && result ? &result->meta : nullptr;
+}
+
+ZUKRPaginated::ZUKRPaginated(ZUKRPaginated&& other)
+    : ZUKRFjApiBase(other), meta(other.meta), page(other.page), pageSize(other.pageSize),
+      result(std::move(other.result)) {
+  other.meta = nullptr;
+}
+
+ZUKRPaginated& ZUKRPaginated::operator=(const ZUKRPaginated& other) {
+  if (this != &other) {
+    ZUKRFjApiBase::operator=(other);
+    page = other.page;
+    pageSize = other.pageSize;
+    result = other.result;
+    meta = other.meta && result ? &result->meta : nullptr;
+  }
+  return *this;
+}
+
+ZUKRPaginated& ZUKRPaginated::operator=(ZUKRPaginated&& other) {
+  if (this != &other) {
+    ZUKRFjApiBase::operator=(other);
+    page = other.page;
+    pageSize = other.pageSize;
+    result = std::move(other.result);
+    meta = other.meta;
+    other.meta = nullptr;
+  }
+  return *this;
+}
+
+ZUKRPaginated::~ZUKRPaginated() = default;
+
+bool ZUKRPaginated::SetPage(int value) {
+  page = value;
+  return true;
+}
+
+bool ZUKRPaginated::SetPageSize(int value) {
+  pageSize = value;
+  return true;
+}
+
+int ZUKRPaginated::GetMeta_CurrentPage() { return zukr::RecordInt(meta, PageMeta::CurrentPage); }
+int ZUKRPaginated::GetMeta_PageSize() { return zukr::RecordInt(meta, PageMeta::PageSize); }
+int ZUKRPaginated::GetMeta_TotalNumberOfPages() { return zukr::RecordInt(meta, PageMeta::TotalNumberOfPages); }
+int ZUKRPaginated::GetMeta_TotalNumberOfResults() { return zukr::RecordInt(meta, PageMeta::TotalNumberOfResults); }
+const char* ZUKRPaginated::GetMeta_ServerTimeUtc() { return _RecordText(meta, PageMeta::ServerTimeUtc); }
+
+unsigned int ZUKRPaginated::GetNumberOfItems() { return result ? static_cast<unsigned int>(result->rows.size()) : 0u; }
+
+int ZUKRPaginated::_PreCall() {
+  meta = nullptr;
+  return ZUKRFjApiBase::_PreCall();
+}
+
+int ZUKRPaginated::_CallPaged(const char* className, CGetPaginatedCmd& command, const zukr::RecordTable& rows) {
+  command.page = page;
+  command.pageSize = pageSize;
+  return _Exchange(
+      className, command, RestMethod::Get,
+      [this] {
+        meta = nullptr;
+        result.reset();
+      },
+      [&](const web::json::value& body) {
+        result = ZUKROwned<PagedResult>(ReadPage(body, rows));
+        meta = &result->meta;
+      });
+}
+
+const zukr::Record* ZUKRPaginated::_Row(unsigned int row) const {
+  return result ? zukr::EntryAt(&result->rows, row) : nullptr;
+}
+
+const zukr::Record* ZUKRPaginated::_Entry(unsigned int row, int list, unsigned int entry) const {
+  return zukr::EntryAt(zukr::RecordList(_Row(row), list), entry);
+}
+
+const char* ZUKRPaginated::_Text(unsigned int row, int member) { return _RecordText(_Row(row), member); }
+int ZUKRPaginated::_Int(unsigned int row, int member) { return zukr::RecordInt(_Row(row), member); }
+double ZUKRPaginated::_Double(unsigned int row, int member) { return zukr::RecordDouble(_Row(row), member); }
+bool ZUKRPaginated::_Bool(unsigned int row, int member) { return zukr::RecordBool(_Row(row), member); }
+
+unsigned int ZUKRPaginated::_Count(unsigned int row, int list) {
+  if (const auto* records = zukr::RecordList(_Row(row), list)) return static_cast<unsigned int>(records->size());
+  if (const auto* texts = zukr::RecordTexts(_Row(row), list)) return static_cast<unsigned int>(texts->size());
+  return 0;
+}
+
+const char* ZUKRPaginated::_Text(unsigned int row, int list, unsigned int entry, int member) {
+  return _RecordText(_Entry(row, list, entry), member);
+}
+int ZUKRPaginated::_Int(unsigned int row, int list, unsigned int entry, int member) {
+  return zukr::RecordInt(_Entry(row, list, entry), member);
+}
+double ZUKRPaginated::_Double(unsigned int row, int list, unsigned int entry, int member) {
+  return zukr::RecordDouble(_Entry(row, list, entry), member);
+}
+bool ZUKRPaginated::_Bool(unsigned int row, int list, unsigned int entry, int member) {
+  return zukr::RecordBool(_Entry(row, list, entry), member);
+}
+
+const char* ZUKRPaginated::_ListText(unsigned int row, int list, unsigned int entry) {
+  const std::string* text = zukr::EntryAt(zukr::RecordTexts(_Row(row), list), entry);
+  return text ? _TmpText(*text) : nullptr;
+}
+
+}  // namespace ZUKR_QuilloApi
