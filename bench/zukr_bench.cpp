@@ -210,7 +210,7 @@ void ChildBenchmark(benchmark::State& state, const std::function<std::vector<std
       ChildResult r = RunChild(args());
       if (after) after();
       state.SetIterationTime(r["seconds"]);
-      for (const char* key : {"heap_peak", "peak_rss", "base_rss", "body_bytes"})
+      for (const char* key : {"heap_peak", "peak_rss", "base_rss", "body_bytes", "sum"})
         if (r.count(key)) state.counters[key] = r[key];
       if (transfer && r["seconds"] > 0)
         state.counters["MiB_per_s"] = static_cast<double>(CurrentSizes().fileBytes) / r["seconds"] / (1 << 20);
