@@ -65,17 +65,24 @@ TEST_F(ExtractJson, JsonMediaTypesParseAndEmptyBodiesGiveNull) {
   }
 }
 
-TEST_F(ExtractJson, WrongContentTypeTextThatDoesNotParseAndCutBodiesThrow) {
+TEST_F(ExtractJson, WrongContentTypeAndTextThatDoesNotParseThrow) {
   Response html = Response::Text(200, "<html></html>", "text/html");
   Response broken = Response::Json(200, "{\"a\":");
-  Response cut = Response::Json(200, std::string(4096, ' ') + "{}");
-  cut.fault = Fault::CloseInBody;
-  cut.cutAfter = 1000;
-  for (Response* answer : {&html, &broken, &cut}) {
+  for (Response* answer : {&html, &broken}) {
     HttpResponse response;
     ASSERT_EQ(Get(*answer, response), 0);
     EXPECT_ANY_THROW(response.ExtractJson());
   }
+}
+
+// A body cut off in transit is the runner's transport failure; the response stays empty.
+TEST_F(ExtractJson, CutBodyIsTheRunnersFailure) {
+  Response cut = Response::Json(200, std::string(4096, ' ') + "{}");
+  cut.fault = Fault::CloseInBody;
+  cut.cutAfter = 1000;
+  HttpResponse response;
+  EXPECT_EQ(Get(cut, response), 895);
+  EXPECT_FALSE(response.Received());
 }
 
 TEST_F(ExtractJson, LargeBodyArrivesWhole) {
