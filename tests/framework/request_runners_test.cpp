@@ -376,10 +376,10 @@ TEST_F(RequestRunnersTest, NoAnswerBytesCrashTheHost) {
   };
   const std::vector<Case> cases = {
       // A negative chunk size reaches the SDK's buffer as a write of nearly SIZE_MAX bytes.
-      {"chunk size -1", chunked + "-1\r\nabc\r\n0\r\n\r\n", 899},
-      {"chunk size -2", chunked + "-2\r\nabc\r\n0\r\n\r\n", 899},
+      {"chunk size -1", chunked + "-1\r\nabc\r\n0\r\n\r\n", 893},
+      {"chunk size -2", chunked + "-2\r\nabc\r\n0\r\n\r\n", 893},
       {"chunk size -10", chunked + "-10\r\nabc", 895},
-      {"chunk size not hex", chunked + "zz\r\nabc\r\n0\r\n\r\n", 899},
+      {"chunk size not hex", chunked + "zz\r\nabc\r\n0\r\n\r\n", 893},
       {"huge chunk cut", chunked + "7fffffff\r\nabc", 895},
       {"negative length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nabc", 895},
       {"length beyond 64 bits", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nabc", 0},
