@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -139,6 +140,10 @@ class FileSink : public concurrency::streams::details::streambuf_state_manager<u
     return pplx::task_from_result<int_type>(ch);
   }
   pplx::task<size_t> _putn(const uint8_t* ptr, size_t count) override {
+    // A negative chunk size reaches us as a write of nearly SIZE_MAX bytes; no real
+    // write is larger than INT_MAX, since the SDK keeps a chunk's size in an int.
+    if (count > static_cast<size_t>(std::numeric_limits<int>::max()))
+      return pplx::task_from_exception<size_t>(web::http::http_exception(U("Invalid chunked response header")));
     int error = Write(ptr, count);
     if (error != 0) return pplx::task_from_exception<size_t>(Failure(error));
     return pplx::task_from_result<size_t>(count);

@@ -25,7 +25,15 @@ utility::string_t HttpResponse::Header(const utility::string_t& name) const {
   return it == response_->headers().end() ? utility::string_t() : it->second;
 }
 
-web::json::value HttpResponse::ExtractJson() const { return Native().extract_json().get(); }
+// The SDK's extract_json parses in a continuation on its thread pool, where a large body takes
+// about twice as long as on the waiting thread (and its tree is then freed on another thread than
+// the one that built it). The same extraction, with the same content-type rules and errors, runs
+// here once the body has arrived.
+web::json::value HttpResponse::ExtractJson() const {
+  const auto& message = Native()._get_impl();
+  pplx::create_task(message->_get_data_available()).get();
+  return message->_extract_json();
+}
 
 std::string HttpResponse::ExtractBytes() const {
   std::vector<unsigned char> bytes = Native().extract_vector().get();

@@ -33,7 +33,8 @@ class HttpResponse {
   utility::string_t Header(const utility::string_t& name) const;
 
   // Body readers. Each throws what the REST SDK throws for an unreadable body;
-  // the operations catch that, log it and answer 898.
+  // the operations catch that, log it and answer 898. The runners hand over only
+  // answers whose whole body arrived: a body cut short is their transport failure.
   // ExtractJson refuses a body whose content type is not a JSON media type.
   web::json::value ExtractJson() const;
   std::string ExtractBytes() const;

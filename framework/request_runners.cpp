@@ -22,6 +22,18 @@ std::string ExceptionTypeName(const std::exception& error) {
   return status == 0 && demangled ? demangled.get() : mangled;
 }
 
+namespace {
+
+// The answer once its whole body has arrived. The SDK completes a response with its headers
+// and reads the body afterwards; a connection lost inside the body is a failure of this
+// request, reported here with its transport code, not later by a body reader.
+web::http::http_response WithWholeBody(web::http::http_response response) {
+  response.content_ready().get();
+  return response;
+}
+
+}  // namespace
+
 int RunRequest(const char* callerName, HttpResponse& response, const std::function<web::http::http_response()>& send,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   const std::string context = std::string(callerName ? callerName : "") + " [" + (label ? label : "") + "]";
@@ -49,35 +61,35 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
 
 int RunPostJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                 const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return client.PostJson(command).get(); }, path, baseUrl, label);
+  return RunRequest(callerName, response, [&] { return WithWholeBody(client.PostJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunGetJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return client.GetJson(command).get(); }, path, baseUrl, label);
+  return RunRequest(callerName, response, [&] { return WithWholeBody(client.GetJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunPutJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return client.PutJson(command).get(); }, path, baseUrl, label);
+  return RunRequest(callerName, response, [&] { return WithWholeBody(client.PutJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunPutJsonNoBody(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                      const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return client.PutJsonNoBody(command).get(); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PutJsonNoBody(command).get()); }, path, baseUrl, label);
 }
 
 int RunDeleteJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                   const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return client.DeleteJson(command).get(); }, path, baseUrl, label);
+  return RunRequest(callerName, response, [&] { return WithWholeBody(client.DeleteJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                  const std::vector<utility::string_t>& filePaths, const utility::string_t& path,
                  const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return client.PostFiles(filePaths, command, U("application/octet-stream")); },
+      callerName, response, [&] { return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"))); },
       path, baseUrl, label);
 }
 
@@ -85,13 +97,13 @@ int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRest
                          JsonCommand& command, const std::vector<ZUKRFileWithType>& files,
                          const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return client.PostFilesWithJson(files, command); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command)); }, path, baseUrl, label);
 }
 
 int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,
             RestMethod method, const char* label, const utility::string_t& path, const ZUKRString* baseUrl) {
   return RunRequest(
-      callerName, response, [&] { return client.Call(command, method).get(); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.Call(command, method).get()); }, path, baseUrl, label);
 }
 
 }  // namespace zukr

@@ -2,12 +2,15 @@
 
 #include <cpprest/filestream.h>
 #include <cpprest/http_client.h>
+#include <cpprest/producerconsumerstream.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,8 +30,22 @@ using web::http::client::http_client_config;
 
 namespace {
 
+// The SDK writes header names and values onto the wire as they are: a line break inside one
+// would end the header there and let the rest of the text pose as further headers or a
+// second request.
+void CheckHeaderText(const utility::string_t& text) {
+  if (text.find_first_of(U("\r\n")) != utility::string_t::npos || text.find(U('\0')) != utility::string_t::npos)
+    throw std::invalid_argument("Header name or value with a line break or NUL");
+}
+
+void AddHeader(http_request& request, const utility::string_t& name, const utility::string_t& value) {
+  CheckHeaderText(name);
+  CheckHeaderText(value);
+  request.headers().add(name, value);
+}
+
 void AddIfNotEmpty(http_request& request, const utility::string_t& name, const utility::string_t& value) {
-  if (!value.empty() && !name.empty()) request.headers().add(name, value);
+  if (!value.empty() && !name.empty()) AddHeader(request, name, value);
 }
 
 // The headers that the fixed builders send, in their order.
@@ -38,36 +55,93 @@ void AddStandardHeaders(const ZUKRestClient& client, http_request& request) {
   AddIfNotEmpty(request, U("ProgramVersion"), client.programVersion);
   AddIfNotEmpty(request, client.customerIdHeader, client.customerIdValue);
   if (!client.authorizationType.empty())
-    request.headers().add(U("Authorization"), client.authorizationType + U(" ") + client.authorization);
-  request.headers().add(U("Accept"), U("application/json"));
+    AddHeader(request, U("Authorization"), client.authorizationType + U(" ") + client.authorization);
+  AddHeader(request, U("Accept"), U("application/json"));
 }
 
-// prefix and path with exactly one "/" between them; an empty prefix gives a leading "/".
+// prefix and path with exactly one "/" between them; an empty prefix gives a leading "/",
+// an empty path adds nothing.
 utility::string_t JoinWithOneSlash(const utility::string_t& prefix, const utility::string_t& path) {
+  if (path.empty()) return prefix;
   bool prefixSlash = !prefix.empty() && prefix.back() == '/';
-  bool pathSlash = !path.empty() && path.front() == '/';
+  bool pathSlash = path.front() == '/';
   if (prefixSlash && pathSlash) return prefix + path.substr(1);
   if (prefixSlash || pathSlash) return prefix + path;
   return prefix + U("/") + path;
 }
 
+// Wide text is UTF-8 already; text that is not valid UTF-8 fails the request rather than
+// going out as an empty body.
+std::string JsonTextBytes(const utility::string_t& text) {
+  return zukr::WideToMultiByte(text, zukr::kCodePageUtf8);
+}
+
 pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::method& method,
                                     const utility::string_t& target, JsonCommand* bodyCommand) {
-  http_client http(client.baseUri, client.MakeClientConfig(client.baseUri));
+  http_client http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri));
   http_request request(method);
   request.set_request_uri(web::uri(target));
   AddStandardHeaders(client, request);
   if (bodyCommand) {
     utility::string_t text = bodyCommand->GetJsonText();
     if (!text.empty())
-      request.set_body(zukr::WideToUtf8(text), "application/json; charset=utf-8");
+      request.set_body(JsonTextBytes(text), "application/json; charset=utf-8");
     else
       request.set_body(bodyCommand->GetJsonBody());
   }
   return zukr::SendWithGuardedBody(http, request);
 }
 
+// The SDK hands a negative chunk size on as a write of nearly SIZE_MAX bytes. No real write
+// is larger than INT_MAX (the SDK keeps a chunk's size in an int).
+class GuardedBodyBuffer : public concurrency::streams::details::basic_producer_consumer_buffer<uint8_t> {
+ public:
+  GuardedBodyBuffer() : basic_producer_consumer_buffer<uint8_t>(512) {}
+
+  pplx::task<size_t> _putn(const uint8_t* ptr, size_t count) override {
+    if (count > static_cast<size_t>(std::numeric_limits<int>::max()))
+      return pplx::task_from_exception<size_t>(web::http::http_exception(U("Invalid chunked response header")));
+    return basic_producer_consumer_buffer<uint8_t>::_putn(ptr, count);
+  }
+};
+
 }  // namespace
+
+namespace zukr {
+
+web::uri ServiceUri(const utility::string_t& baseUri) {
+  web::uri uri(baseUri);
+  if ((uri.scheme() != U("http") && uri.scheme() != U("https")) || uri.host().empty())
+    throw std::invalid_argument("The base URI needs the scheme http or https and a host");
+  return uri;
+}
+
+pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& request) {
+  concurrency::streams::streambuf<uint8_t> body(std::make_shared<GuardedBodyBuffer>());
+  request.set_response_stream(body.create_ostream());
+  return http.request(request).then([body](http_response response) {
+    auto impl = response._get_impl();
+    // An answer that came through a followed redirect has a body stream of its own.
+    if (!impl->instream()) {
+      impl->set_instream(body.create_istream());
+      // The SDK closes only the body streams it made; readers of this one need its end too.
+      pplx::create_task(impl->_get_data_available()).then([body](pplx::task<utility::size64_t> done) mutable {
+        try {
+          done.wait();
+        } catch (...) {
+          // The runner that waits for the body reports the failure.
+        }
+        try {
+          body.close(std::ios_base::out).wait();
+        } catch (...) {
+        }
+      });
+    }
+    return response;
+  });
+}
+
+}  // namespace zukr
 
 ZUKRestClient::ZUKRestClient(const utility::string_t& baseUri_, const utility::string_t& pathPrefix_,
                              const utility::string_t& apiToken_, const utility::string_t& authorizationType_,
@@ -86,6 +160,10 @@ http_client_config ZUKRestClient::MakeClientConfig(const utility::string_t& url)
   if (!proxy.empty()) config.set_proxy(web::web_proxy(web::uri(proxy)));
   if (timeoutSeconds > 0)
     config.set_timeout(std::chrono::microseconds(static_cast<std::int64_t>(timeoutSeconds) * 1000000));
+  // A redirect is the caller's answer (301 and 302 make the service look up its
+  // base URL again), and following it would carry the token and the credentials
+  // to whatever host the Location names.
+  config.set_max_redirects(0);
   return config;
 }
 
@@ -110,7 +188,7 @@ pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command) {
 }
 
 pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method) {
-  http_client http(baseUri, MakeClientConfig(baseUri));
+  http_client http(zukr::ServiceUri(baseUri), MakeClientConfig(baseUri));
   web::http::method verb;
   switch (method) {
     case RestMethod::Post: verb = methods::POST; break;
@@ -124,25 +202,30 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
 
   // The token and the Authorization header are alternatives here.
   if (!apiToken.empty())
-    request.headers().add(U("ApiToken"), apiToken);
+    AddHeader(request, U("ApiToken"), apiToken);
   else if (!authorizationType.empty())
-    request.headers().add(U("Authorization"), authorizationType + U(" ") + authorization);
+    AddHeader(request, U("Authorization"), authorizationType + U(" ") + authorization);
   AddIfNotEmpty(request, customerIdHeader, customerIdValue);
   AddIfNotEmpty(request, U("ProgramName"), programName);
   AddIfNotEmpty(request, U("ProgramVersion"), programVersion);
   AddIfNotEmpty(request, U("Content-Type"), contentType);
-  for (const auto& header : extraHeaders) request.headers().add(header.first, header.second);
+  // Extra headers go out as the service set them, an empty value included; a nameless one cannot.
+  for (const auto& header : extraHeaders)
+    if (!header.first.empty()) AddHeader(request, header.first, header.second);
   if (method == RestMethod::GetZipFile) {
-    request.headers().add(U("Accept"), U("*/*"));
-    request.headers().add(U("Accept-Encoding"), U("gzip, deflate"));
+    AddHeader(request, U("Accept"), U("*/*"));
+    AddHeader(request, U("Accept-Encoding"), U("gzip, deflate"));
   } else {
-    request.headers().add(U("Accept"), U("application/json"));
+    AddHeader(request, U("Accept"), U("application/json"));
   }
 
-  // A body's own content type applies only when no Content-Type was set above.
+  // The SDK gives a body its own content type only when no Content-Type was set above.
   if (command.HasRawBody()) {
     std::string contentTypeOfBody = command.GetRawContentType();
+    CheckHeaderText(contentTypeOfBody);
     request.set_body(command.GetRawBody(), contentTypeOfBody);
+    // An empty content type would go out as an empty header.
+    if (request.headers().content_type().empty()) request.headers().remove(web::http::header_names::content_type);
   } else if (command.HasJsonBody()) {
     request.set_body(command.GetJsonBody());
   }
@@ -161,7 +244,7 @@ const char* const kFixedBoundary = "acebdf13572468";
 // a bad base URI or path fails first, whatever the files hold.
 struct UploadRequest {
   UploadRequest(ZUKRestClient& client, JsonCommand& command)
-      : http(client.baseUri, client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)), request(methods::POST) {
     request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
     AddStandardHeaders(client, request);
   }

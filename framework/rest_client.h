@@ -16,11 +16,14 @@ template <typename T>
 class task;
 }
 namespace web {
+class uri;
 namespace http {
+class http_request;
 class http_response;
 namespace client {
+class http_client;
 class http_client_config;
-}
+}  // namespace client
 }  // namespace http
 }  // namespace web
 
@@ -72,3 +75,18 @@ class ZUKRestClient {
   // [Setting] Timeout of the INI file when the object was made; -1 when absent.
   int timeoutSeconds;
 };
+
+namespace zukr {
+
+// baseUri parsed for an HTTP client; throws for a URI without the scheme http or https or
+// without a host (the REST SDK would give a scheme-less URI "http" and send the request).
+web::uri ServiceUri(const utility::string_t& baseUri);
+
+// Sends request on http and returns the pending response. Its body is received into a buffer
+// that refuses the impossible write size a negative chunk size turns into (the REST SDK would
+// otherwise fail on its own I/O thread and end the process), so that such an answer is a body
+// error like a cut connection.
+pplx::task<web::http::http_response> SendWithGuardedBody(web::http::client::http_client& http,
+                                                         web::http::http_request& request);
+
+}  // namespace zukr

@@ -27,6 +27,7 @@ constexpr TransportRow kTransportRows[] = {
     {"Error in SSL handshake", kAnyValue, kWinHttpSecureFailure},
     {"Invalid HTTP status line", kAnyValue, kWinHttpInvalidServerResponse},
     {"Invalid HTTP status line during proxy connection", kAnyValue, kWinHttpInvalidServerResponse},
+    {"Invalid chunked response header", kAnyValue, kWinHttpInvalidServerResponse},
     {"Failed to read response body", kStreamEnd, kWinHttpConnectionError},
     {"Failed to read chunked response part", kStreamEnd, kWinHttpConnectionError},
     {nullptr, ECONNABORTED, kWinHttpConnectionError},

@@ -29,7 +29,12 @@ std::string EncodeUnreserved(const std::string& value) {
 
 }  // namespace
 
-std::string EncodePathSegment(const std::string& value) { return EncodeUnreserved(value); }
+std::string EncodePathSegment(const std::string& value) {
+  // A whole segment of dots would climb or stay at a level once a server or proxy
+  // normalises the path; encoded, it is a name like any other.
+  if (value == "." || value == "..") return value == "." ? "%2E" : "%2E%2E";
+  return EncodeUnreserved(value);
+}
 
 std::string EncodeQueryValue(const std::string& value) { return EncodeUnreserved(value); }
 

@@ -11,7 +11,7 @@
 
 namespace zukr {
 
-// One segment of a path: "/" is encoded as well.
+// One segment of a path: "/" is encoded as well, and a segment "." or ".." as "%2E" or "%2E%2E".
 std::string EncodePathSegment(const std::string& value);
 // One value of a query parameter: "&", "=", "+", "#" and "?" are encoded as well.
 std::string EncodeQueryValue(const std::string& value);

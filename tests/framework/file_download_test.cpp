@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,6 +157,19 @@ TEST_F(Download, TwoHundredsBodyIsWrittenByteForByte) {
   }
   // Nothing is logged for an answer.
   EXPECT_TRUE(LogLines().empty());
+}
+
+// A negative chunk size must not bring the host down; the old file stays.
+TEST_F(Download, HostileChunkSizeFailsWithoutHarm) {
+  WriteFileBytes(dir_.file("keep.bin"), "old");
+  for (const char* size : {"-1", "-2", "ffffffffffffffff"}) {
+    SCOPED_TRACE(size);
+    server_.Enqueue(Response::NotHttp(std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") + size +
+                                      "\r\nabc\r\n0\r\n\r\n"));
+    EXPECT_NE(Wide(dir_.file("keep.bin")), 0);
+    EXPECT_EQ(ReadFileBytes(dir_.file("keep.bin")), "old");
+    EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"keep.bin"});
+  }
 }
 
 TEST_F(Download, NewFileGetsTheUmaskAndAReplacedFileKeepsItsMode) {
@@ -442,6 +456,10 @@ TEST_F(Download, ConcurrentDownloadsToDifferentFilesAllLand) {
 // The body goes to disk as it arrives: the peak resident size does not grow with it.
 TEST_F(Download, GibibyteBodyStreamsToDisk) {
   constexpr std::uint64_t kSize = 1ull << 30;
+  struct statvfs fs;
+  if (::statvfs(dir_.path().c_str(), &fs) == 0 &&
+      static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < kSize + (512ull << 20))
+    GTEST_SKIP() << "not enough free space in the temporary folder for a 1 GiB download";
   const zukr::test::BodyProducer body = zukr::test::PatternBody(kSize);
   const std::string digest = zukr::test::Sha256Hex(body);
   server_.Enqueue(Response::Stream(body));
@@ -455,7 +473,7 @@ TEST_F(Download, GibibyteBodyStreamsToDisk) {
   EXPECT_EQ(static_cast<std::uint64_t>(st.st_size), kSize);
   EXPECT_EQ(zukr::test::Sha256HexOfFile(dir_.file("big.bin")), digest);
   EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"big.bin"});
-  EXPECT_LT(growth, 64ull << 20);
+  EXPECT_LT(growth, zukr::test::kStreamingPeakLimit);
 }
 
 }  // namespace

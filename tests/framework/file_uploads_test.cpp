@@ -377,7 +377,7 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
   EXPECT_EQ(r.bodySha256, digest);
   EXPECT_EQ(r.HeaderValue("Content-Length"), std::to_string(kSize));
   EXPECT_FALSE(r.chunked);
-  EXPECT_LT(growth, 64ull << 20);
+  EXPECT_LT(growth, zukr::test::kStreamingPeakLimit);
 }
 
 }  // namespace

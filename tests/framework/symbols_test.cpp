@@ -31,9 +31,9 @@ TEST(Symbols, OnlyTheLibrarysOwnClassesAreExported) {
   std::vector<std::string> symbols = DefinedDynamicSymbols();
   ASSERT_FALSE(symbols.empty());
   const char* allowed[] = {"ZUKR", "CJsonValue", "typeinfo for ZUKR", "typeinfo name for ZUKR", "vtable for ZUKR",
-                           "VTT for ZUKR", "typeinfo for CJsonValue", "typeinfo name for CJsonValue",
-                           "vtable for CJsonValue"};
-  bool sawBase = false, sawMiscFunc = false;
+                           "VTT for ZUKR", "non-virtual thunk to ZUKR", "virtual thunk to ZUKR",
+                           "typeinfo for CJsonValue", "typeinfo name for CJsonValue", "vtable for CJsonValue"};
+  bool sawBase = false, sawMiscFunc = false, sawVtable = false, sawTypeinfo = false;
   for (const std::string& symbol : symbols) {
     bool ok = false;
     for (const char* prefix : allowed) ok = ok || StartsWith(symbol, prefix);
@@ -42,9 +42,14 @@ TEST(Symbols, OnlyTheLibrarysOwnClassesAreExported) {
     EXPECT_FALSE(StartsWith(symbol, "ZUKRestClient")) << symbol;
     sawBase = sawBase || StartsWith(symbol, "ZUKRestBase::Call()");
     sawMiscFunc = sawMiscFunc || StartsWith(symbol, "ZUKRMiscFunc::SetIniPath(char const*)");
+    // A host derives from exported classes and casts across the boundary: both need these.
+    sawVtable = sawVtable || symbol == "vtable for ZUKRestBase";
+    sawTypeinfo = sawTypeinfo || symbol == "typeinfo for ZUKRestBase";
   }
   EXPECT_TRUE(sawBase);
   EXPECT_TRUE(sawMiscFunc);
+  EXPECT_TRUE(sawVtable);
+  EXPECT_TRUE(sawTypeinfo);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ const MappingCase kMappingCases[] = {
     // A reply that is not HTTP.
     {"Invalid HTTP status line", 0, 12152},
     {"Invalid HTTP status line during proxy connection", 0, 12152},
+    {"Invalid chunked response header", 0, 12152},
     // Closed or reset before or inside the answer.
     {"Failed to read HTTP status line", 103, 12030},
     {"Failed to read HTTP status line", 104, 12030},

@@ -18,7 +18,7 @@ TEST(UrlEncoding, KeepsOnlyUnreservedCharacters) {
       {"x&ids=y", "x%26ids%3Dy"},
       {"q?#f", "q%3F%23f"},
       {"%41", "%2541"},
-      {"..", ".."},
+      {"...", "..."},
       {"\xC3\xB6", "%C3%B6"},  // wide text: UTF-8 bytes
       {std::string("a\0b", 3), "a%00b"},
       {"", ""},
@@ -27,6 +27,14 @@ TEST(UrlEncoding, KeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(zukr::EncodePathSegment(row.value), row.encoded) << row.value;
     EXPECT_EQ(zukr::EncodeQueryValue(row.value), row.encoded) << row.value;
   }
+}
+
+TEST(UrlEncoding, DotSegmentsCannotClimbAPath) {
+  EXPECT_EQ(zukr::EncodePathSegment(".."), "%2E%2E");
+  EXPECT_EQ(zukr::EncodePathSegment("."), "%2E");
+  EXPECT_EQ(zukr::EncodePathSegment("a.."), "a..");
+  // In a query value dots are plain text.
+  EXPECT_EQ(zukr::EncodeQueryValue(".."), "..");
 }
 
 }  // namespace

@@ -194,11 +194,7 @@ TEST_F(InboundDownload, AFailureWhileWritingLeavesNoFile) {
   const std::string zip = ZipBytes();
   std::string corrupt = Compress(zip, 31);
   corrupt[corrupt.size() / 2] ^= 0x55;
-  Response cut = Zip(zip);
-  cut.fault = Fault::CloseInBody;
-  cut.cutAfter = 5000;
   const std::vector<AnswerCase> cases = {
-      {"body cut off", cut},
       {"corrupt gzip", Zip(corrupt, "gzip")},
       {"gzip that ends early", Zip(Compress(zip, 31).substr(0, 400), "gzip")},
       {"a coding that was not offered", Zip(zip, "br")},
@@ -210,6 +206,16 @@ TEST_F(InboundDownload, AFailureWhileWritingLeavesNoFile) {
     EXPECT_TRUE(FilesIn(target.path()).empty());
   }
   EXPECT_NE(LogText().find("ZUKR_QuilloApi::CGetTavrixInbound::_Call() [extract_json]"), std::string::npos);
+}
+
+// A body cut off by the connection is a transport failure of the runner: nothing is written.
+TEST_F(InboundDownload, ABodyCutOffIsATransportFailureAndLeavesNoFile) {
+  Response cut = Zip(ZipBytes());
+  cut.fault = Fault::CloseInBody;
+  cut.cutAfter = 5000;
+  std::string name;
+  EXPECT_EQ(Fetch(cut, name), 895);
+  EXPECT_TRUE(FilesIn(target.path()).empty());
 }
 
 TEST_F(InboundDownload, AMissingFolderGives898AndNoFile) {

@@ -11,6 +11,14 @@
 
 namespace zukr::test {
 
+// How far the peak may grow while a large transfer streams. The address
+// sanitizer's quarantine and shadow memory add their own tens of MiB on top.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kStreamingPeakLimit = 256ull << 20;
+#else
+constexpr std::uint64_t kStreamingPeakLimit = 64ull << 20;
+#endif
+
 // Sets the peak (VmHWM) back to the current resident size; false when the
 // kernel does not allow it (the caller then compares with the earlier peak).
 inline bool ResetPeakResident() {

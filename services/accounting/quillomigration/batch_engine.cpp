@@ -1,0 +1,258 @@
+#include "services/accounting/quillomigration/batch_engine.h"
+
+#include <charconv>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "ZUKR_QuilloMigration.h"
+#include "framework/http_response.h"
+#include "framework/json_readers.h"
+#include "framework/request_runners.h"
+#include "framework/rest_client.h"
+#include "framework/text_conversion.h"
+#include "framework/text_helpers.h"
+#include "services/accounting/quillomigration/migration_base.h"
+
+namespace zukr {
+namespace quillomigration {
+namespace {
+
+bool IsMissing(const ZUKRText& text) { return !text || text->empty(); }
+
+// The value of a text that passed IsNumericText, read with "." as the decimal point whatever
+// the host's C locale says; an empty text, a lone sign or a lone point reads as 0. A value
+// too large for a double reads as infinite, so that it lies outside every range.
+double NumericValue(const std::string& text) {
+  std::size_t start = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    start = 1;
+  }
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.size();
+  if (first == last || (last - first == 1 && *first == '.')) return 0.0;
+  double value = 0.0;
+  std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) {
+    bool wholePartNonZero = false;
+    for (const char* p = first; p != last && *p != '.'; ++p) wholePartNonZero = wholePartNonZero || *p != '0';
+    value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+bool PassesAmountRule(const ZUKRText& text, const CheckSpec& check) {
+  if (!IsNumericText(text) || !HasAtMostDecimals(text, check.decimals)) return false;
+  const double value = NumericValue(*text);
+  return value >= check.minimum && value <= check.maximum;
+}
+
+bool Fails(const BatchRecord& record, const CheckSpec& check) {
+  const FieldValue& field = record.Field(check.field);
+  switch (check.rule) {
+    case CheckRule::Missing:
+      return IsMissing(field.text);
+    case CheckRule::LongerThan:
+      return field.text && field.text->size() > check.limit;
+    case CheckRule::Amount:
+      return field.text && !PassesAmountRule(field.text, check);
+    case CheckRule::Negative:
+      return field.number < 0;
+    case CheckRule::Zero:
+      return field.number == 0;
+    case CheckRule::SortsBefore: {
+      // std::string compares as unsigned bytes, a beginning sorting before the longer text.
+      const ZUKRText& other = record.Field(check.other).text;
+      const std::string empty;
+      return (field.text ? *field.text : empty).compare(other ? *other : empty) < 0;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- BatchRecord -----------------------------------------------------------
+
+BatchRecord::BatchRecord(const RecordLayout& layout) : layout_(layout), values_(layout.fieldCount) { Clear(); }
+
+BatchRecord::~BatchRecord() = default;
+
+void BatchRecord::Clear() {
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    values_[i].text.reset();
+    values_[i].number = layout_.fields[i].initial;
+  }
+}
+
+std::unique_ptr<BatchRecord> BatchRecord::Clone() const {
+  std::unique_ptr<BatchRecord> copy = layout_.newRecord();
+  copy->values_ = values_;
+  return copy;
+}
+
+web::json::value BatchRecord::ToJson() const {
+  web::json::value object = web::json::value::object();
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    const FieldSpec& spec = layout_.fields[i];
+    const FieldValue& value = values_[i];
+    const utility::string_t key = utility::conversions::to_string_t(spec.key);
+    switch (spec.type) {
+      case FieldType::Text:
+        if (spec.sent == SentWhen::Always || !IsMissing(value.text))
+          object[key] = web::json::value::string(ToWideString(value.text));
+        break;
+      case FieldType::Bool:
+        object[key] = web::json::value::boolean(value.number != 0);
+        break;
+      case FieldType::Int:
+        if (spec.sent != SentWhen::AboveZero || value.number > 0) object[key] = web::json::value::number(value.number);
+        break;
+    }
+  }
+  return object;
+}
+
+// ---- BatchRecords ----------------------------------------------------------
+
+BatchRecords::BatchRecords(const RecordLayout& layout) : layout_(layout) {}
+
+BatchRecords::~BatchRecords() = default;
+
+int BatchRecords::Validate(const BatchRecord& record) const {
+  for (std::size_t i = 0; i < layout_.checkCount; ++i) {
+    if (Fails(record, layout_.checks[i])) return layout_.checks[i].code;
+  }
+  return 0;
+}
+
+int BatchRecords::ValidateAndAdd(std::unique_ptr<BatchRecord>& record) {
+  int code = Validate(*record);
+  if (code != 0) return code;
+  records_.push_back(std::move(record));
+  return 0;
+}
+
+bool BatchRecords::Reserve(std::size_t count) {
+  try {
+    records_.reserve(count);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  return false;
+}
+
+std::unique_ptr<BatchRecords> BatchRecords::Clone() const {
+  std::unique_ptr<BatchRecords> copy = layout_.newRecords();
+  copy->records_.reserve(records_.size());
+  for (const auto& record : records_) copy->records_.push_back(record->Clone());
+  return copy;
+}
+
+web::json::value BatchRecords::ToJson() const {
+  web::json::value array = web::json::value::array(records_.size());
+  for (std::size_t i = 0; i < records_.size(); ++i) array[i] = records_[i]->ToJson();
+  return array;
+}
+
+}  // namespace quillomigration
+}  // namespace zukr
+
+// ---- CQLBatchUpload ----------------------------------------------------------
+
+namespace ZUKR_QuilloMigration {
+
+using zukr::quillomigration::BatchRecord;
+using zukr::quillomigration::BatchRecords;
+using zukr::quillomigration::FieldSpec;
+
+CQLBatchUpload::CQLBatchUpload(const zukr::quillomigration::UploadKind& kind) : kind_(&kind) {}
+
+CQLBatchUpload::CQLBatchUpload(const CQLBatchUpload& other)
+    : CQLBase(other),
+      batch(other.batch ? other.batch->Clone() : nullptr),
+      currentRecord(other.currentRecord ? other.currentRecord->Clone() : nullptr),
+      fileUploaded(other.fileUploaded),
+      kind_(other.kind_) {}
+
+CQLBatchUpload& CQLBatchUpload::operator=(const CQLBatchUpload& other) {
+  if (this != &other) {
+    CQLBase::operator=(other);
+    batch = other.batch ? other.batch->Clone() : nullptr;
+    currentRecord = other.currentRecord ? other.currentRecord->Clone() : nullptr;
+    fileUploaded = other.fileUploaded;
+    kind_ = other.kind_;
+  }
+  return *this;
+}
+
+CQLBatchUpload::~CQLBatchUpload() = default;
+
+unsigned int CQLBatchUpload::GetCount() { return batch ? static_cast<unsigned int>(batch->Count()) : 0u; }
+
+const char* CQLBatchUpload::GetFileUploaded() { return fileUploaded ? _TmpText(*fileUploaded) : nullptr; }
+
+void CQLBatchUpload::_InitRecord() {
+  if (!currentRecord) currentRecord = kind_->layout.newRecord();
+}
+
+bool CQLBatchUpload::_SetText(int field, const char* text) {
+  _InitRecord();
+  const FieldSpec& spec = kind_->layout.fields[field];
+  ZUKRText& member = currentRecord->Field(field).text;
+  return spec.limit ? zukr::AssignTextLimited(member, text, spec.limit) : zukr::AssignText(member, text);
+}
+
+bool CQLBatchUpload::_SetBool(int field, bool value) {
+  _InitRecord();
+  currentRecord->Field(field).number = value ? 1 : 0;
+  return true;
+}
+
+bool CQLBatchUpload::_SetInt(int field, int value) {
+  _InitRecord();
+  currentRecord->Field(field).number = value;
+  return true;
+}
+
+int CQLBatchUpload::_AddRecord() {
+  if (!batch) batch = kind_->layout.newRecords();
+  if (!currentRecord) return -1;
+  return batch->ValidateAndAdd(currentRecord);
+}
+
+void CQLBatchUpload::_ResetRecord() {
+  if (currentRecord) currentRecord->Clear();
+}
+
+void CQLBatchUpload::_Reserve(unsigned int count) {
+  // Beyond what a batch can hold the request is refused, the same on every word size.
+  if (count > zukr::quillomigration::kMaxBatchRecords) return;
+  if (!batch) batch = kind_->layout.newRecords();
+  batch->Reserve(count);
+}
+
+int CQLBatchUpload::_PreCall() {
+  if (!batch || batch->Count() == 0) return 956;
+  return CQLBase::_PreCall();
+}
+
+int CQLBatchUpload::_Call() {
+  using namespace zukr::quillomigration;
+  const char* logName = kind_->logName;
+  std::unique_ptr<JsonCommand> command = kind_->newCommand(*batch);
+  const utility::string_t path = ZUKR_QL_PATH_PREFIX + command->GetPath();
+  zukr::HttpResponse response;
+  int result = zukr::RunPostJson(logName, response, *client, *command, path, serviceUrl.baseUrl.get());
+  if (result != 0) return result;
+  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, logName, path, " [extract_json]",
+                              [this](const web::json::value& body) {
+                                fileUploaded = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("fileUploaded")));
+                              });
+}
+
+}  // namespace ZUKR_QuilloMigration

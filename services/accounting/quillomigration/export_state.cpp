@@ -1,0 +1,58 @@
+// Discarding the migration and reporting the export as complete.
+#include "ZUKR_QuilloMigration.h"
+#include "framework/http_response.h"
+#include "framework/json_command.h"
+#include "framework/request_runners.h"
+#include "services/accounting/quillomigration/migration_base.h"
+
+namespace zukr {
+namespace quillomigration {
+
+class CDiscardCmd : public JsonGetCommand {
+ public:
+  utility::string_t GetPath() const override { return U("quillo/migrations/Discard"); }
+};
+
+class CCompleteExportCmd : public JsonGetCommand {
+ public:
+  utility::string_t GetPath() const override { return U("quillo/migrations/CompleteExport"); }
+};
+
+}  // namespace quillomigration
+}  // namespace zukr
+
+namespace ZUKR_QuilloMigration {
+
+using namespace zukr::quillomigration;
+
+CDiscard::CDiscard() = default;
+CDiscard::CDiscard(const CDiscard& other) = default;
+CDiscard& CDiscard::operator=(const CDiscard& other) = default;
+CDiscard::~CDiscard() = default;
+
+int CDiscard::_Call() {
+  static const char* const kLogName = "ZUKR_QuilloMigration::CDiscard::_Call()";
+  CDiscardCmd command;
+  const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
+  zukr::HttpResponse response;
+  int result = zukr::RunDeleteJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  if (result != 0) return result;
+  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_error]", nullptr);
+}
+
+CCompleteExport::CCompleteExport() = default;
+CCompleteExport::CCompleteExport(const CCompleteExport& other) = default;
+CCompleteExport& CCompleteExport::operator=(const CCompleteExport& other) = default;
+CCompleteExport::~CCompleteExport() = default;
+
+int CCompleteExport::_Call() {
+  static const char* const kLogName = "ZUKR_QuilloMigration::CCompleteExport::_Call()";
+  CCompleteExportCmd command;
+  const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
+  zukr::HttpResponse response;
+  int result = zukr::RunPutJsonNoBody(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  if (result != 0) return result;
+  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_error]", nullptr);
+}
+
+}  // namespace ZUKR_QuilloMigration

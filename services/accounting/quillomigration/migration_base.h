@@ -1,0 +1,42 @@
+// What the operations of the migration namespace share inside the library.
+#pragma once
+
+#include <cpprest/json.h>
+
+#include <functional>
+#include <string>
+
+#include "ZUKRBase.h"
+#include "ZUKR_QuilloMigration.h"
+
+namespace zukr {
+class HttpResponse;
+
+namespace quillomigration {
+
+constexpr const char* kIniSection = "KorvanaMigrationService";
+constexpr const char* kServiceId = "BaseUrl.KorvanaMigrationService";
+// Every request of the service goes below this prefix of the base URL.
+#define ZUKR_QL_PATH_PREFIX U("api/v1/")
+
+inline bool IsSuccessStatus(int status) { return status >= 200 && status <= 299; }
+
+// The service's error answer as a record.
+ZUKR_QuilloMigration::MigrationErrorRecord ReadErrorRecord(const web::json::value& body);
+
+// The course of every answer of the namespace, once a runner has received one.
+struct AnswerCourse {
+  // What a 2xx answer gives the operation; null when its body is not read.
+  using OnSuccess = std::function<void(const web::json::value& body)>;
+
+  // The status and reason phrase go into the operation and are logged with the log name.
+  // 200-299: onSuccess with the body read as JSON, result 0. Any other status: the body
+  // becomes the new error record and the result is QLErrorCodeToError(). A body that
+  // cannot be read is logged under the log name and the label, and gives 898.
+  static int Finish(ZUKR_QuilloMigration::ZUKRReturnsErrorInfo& operation, const HttpResponse& response,
+                    int& httpStatus, ZUKRText& reasonPhrase, const char* logName, const std::string& path,
+                    const char* errorLabel, const OnSuccess& onSuccess);
+};
+
+}  // namespace quillomigration
+}  // namespace zukr

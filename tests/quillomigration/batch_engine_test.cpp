@@ -1,0 +1,154 @@
+// The rules of the batch engine that the article and delivery records do not use: int
+// checks, the date order, the wide amount range and ints sent only above 0.
+#include <gtest/gtest.h>
+
+// After the test framework, whose templates have a parameter named like the SDK's U macro.
+#include <cpprest/json.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/accounting/quillomigration/batch_engine.h"
+
+namespace {
+
+using namespace zukr::quillomigration;
+
+enum Field { kIsCreditInvoice, kInvoiceNumber, kCustomerNumber, kInvoiceDate, kDueDate, kRateUnit, kVatHigh };
+
+constexpr FieldSpec kFields[] = {
+    {"IsCreditInvoice", FieldType::Bool, 0, SentWhen::Always, 0},
+    {"InvoiceNumber", FieldType::Int, 0, SentWhen::Always, 0},
+    {"CustomerNumber", FieldType::Text, 0, SentWhen::Always, 0},
+    {"InvoiceDate", FieldType::Text, 0, SentWhen::Always, 0},
+    {"DueDate", FieldType::Text, 0, SentWhen::Always, 0},
+    {"CurrencyRateUnit", FieldType::Int, 0, SentWhen::AboveZero, -1},
+    {"VatAmountHigh", FieldType::Text, 0, SentWhen::NonEmpty, 0},
+};
+
+constexpr CheckSpec kChecks[] = {
+    Negative(kInvoiceNumber, 71),
+    Zero(kInvoiceNumber, 60),
+    Missing(kCustomerNumber, 61),
+    Missing(kInvoiceDate, 62),
+    Missing(kDueDate, 63),
+    LongerThan(kCustomerNumber, 16, 64),
+    Amount(kVatHigh, 4, -1000000000.0, 1000000000.0, 69),
+    SortsBefore(kDueDate, kInvoiceDate, 72),
+};
+
+extern const RecordLayout kLayout;
+
+class Item : public BatchRecord {
+ public:
+  Item() : BatchRecord(kLayout) {}
+};
+
+class Items : public BatchRecords {
+ public:
+  Items() : BatchRecords(kLayout) {}
+};
+
+const RecordLayout kLayout = MakeLayout(kFields, kChecks, NewRecord<Item>, NewRecords<Items>);
+
+void SetText(BatchRecord& record, int field, const char* text) { record.Field(field).text.emplace() = text; }
+
+std::unique_ptr<BatchRecord> ValidItem() {
+  std::unique_ptr<BatchRecord> item = kLayout.newRecord();
+  item->Field(kInvoiceNumber).number = 1;
+  SetText(*item, kCustomerNumber, "K1");
+  SetText(*item, kInvoiceDate, "2024-01-31");
+  SetText(*item, kDueDate, "2024-02-29");
+  return item;
+}
+
+struct Case {
+  const char* what;
+  std::function<void(BatchRecord&)> change;
+  int code;
+};
+
+TEST(BatchEngine, IntChecksDateOrderAndAmountsInTableOrder) {
+  const Case cases[] = {
+      {"valid", [](BatchRecord&) {}, 0},
+      {"negative number, all else missing",
+       [](BatchRecord& r) {
+         r.Clear();
+         r.Field(kInvoiceNumber).number = -5;
+       },
+       71},
+      {"number never set", [](BatchRecord& r) { r.Field(kInvoiceNumber).number = 0; }, 60},
+      {"customer missing", [](BatchRecord& r) { r.Field(kCustomerNumber).text.reset(); }, 61},
+      {"customer 17 bytes", [](BatchRecord& r) { SetText(r, kCustomerNumber, "12345678901234567"); }, 64},
+      {"due date missing and customer too long",
+       [](BatchRecord& r) {
+         SetText(r, kDueDate, "");
+         SetText(r, kCustomerNumber, "12345678901234567");
+       },
+       63},
+      {"amount one thousand million", [](BatchRecord& r) { SetText(r, kVatHigh, "1000000000"); }, 0},
+      {"amount minus one thousand million", [](BatchRecord& r) { SetText(r, kVatHigh, "-1000000000.0000"); }, 0},
+      {"amount above the range", [](BatchRecord& r) { SetText(r, kVatHigh, "1000000000.01"); }, 69},
+      {"amount 1234.56780", [](BatchRecord& r) { SetText(r, kVatHigh, "1234.56780"); }, 0},
+      {"amount 1234.56781", [](BatchRecord& r) { SetText(r, kVatHigh, "1234.56781"); }, 69},
+      {"amount letters", [](BatchRecord& r) { SetText(r, kVatHigh, "abc"); }, 69},
+      {"amount empty", [](BatchRecord& r) { SetText(r, kVatHigh, ""); }, 0},
+      {"due date equal", [](BatchRecord& r) { SetText(r, kDueDate, "2024-01-31"); }, 0},
+      {"due date a day early", [](BatchRecord& r) { SetText(r, kDueDate, "2024-01-30"); }, 72},
+      {"due date a beginning of the invoice date", [](BatchRecord& r) { SetText(r, kDueDate, "2024-01"); }, 72},
+      {"invoice date a beginning of the due date",
+       [](BatchRecord& r) {
+         SetText(r, kInvoiceDate, "2024-01");
+         SetText(r, kDueDate, "2024-01-01");
+       },
+       0},
+      {"bytes compare unsigned",
+       [](BatchRecord& r) {
+         SetText(r, kInvoiceDate, "a");
+         SetText(r, kDueDate, "\xE5");
+       },
+       0},
+      {"bad amount before the date order",
+       [](BatchRecord& r) {
+         SetText(r, kVatHigh, "1,5");
+         SetText(r, kDueDate, "2000-01-01");
+       },
+       69},
+  };
+  for (const Case& c : cases) {
+    Items items;
+    std::unique_ptr<BatchRecord> item = ValidItem();
+    c.change(*item);
+    EXPECT_EQ(items.ValidateAndAdd(item), c.code) << c.what;
+    EXPECT_EQ(items.Count(), c.code == 0 ? 1u : 0u) << c.what;
+    EXPECT_EQ(item == nullptr, c.code == 0) << c.what;  // a refused record stays with the caller
+  }
+}
+
+TEST(BatchEngine, IntsAboveZeroAndInitialValues) {
+  std::unique_ptr<BatchRecord> item = ValidItem();
+  web::json::value object = item->ToJson();
+  EXPECT_FALSE(object.has_field(U("CurrencyRateUnit")));  // initial -1
+  EXPECT_FALSE(object.has_field(U("VatAmountHigh")));
+  EXPECT_EQ(object[U("InvoiceNumber")].as_integer(), 1);
+  EXPECT_FALSE(object[U("IsCreditInvoice")].as_bool());
+
+  item->Field(kRateUnit).number = 0;
+  EXPECT_FALSE(item->ToJson().has_field(U("CurrencyRateUnit")));
+  item->Field(kRateUnit).number = 3;
+  item->Field(kIsCreditInvoice).number = 1;
+  object = item->ToJson();
+  EXPECT_EQ(object[U("CurrencyRateUnit")].as_integer(), 3);
+  EXPECT_TRUE(object[U("IsCreditInvoice")].as_bool());
+
+  item->Clear();
+  EXPECT_EQ(item->Field(kRateUnit).number, -1);
+  EXPECT_EQ(item->Field(kInvoiceNumber).number, 0);
+  EXPECT_FALSE(item->Field(kCustomerNumber).text);
+  object = item->ToJson();
+  EXPECT_EQ(object[U("CustomerNumber")].as_string(), "");  // always sent, empty when never set
+  EXPECT_EQ(object[U("DueDate")].as_string(), "");
+}
+
+}  // namespace
