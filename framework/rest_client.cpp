@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "framework/body_buffer.h"
 #include "framework/json_command.h"
 #include "framework/platform/profile_file.h"
 #include "framework/proxy.h"

@@ -383,7 +383,8 @@ TEST_F(RequestRunnersTest, NoAnswerBytesCrashTheHost) {
       {"huge chunk cut", chunked + "7fffffff\r\nabc", 895},
       {"negative length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nabc", 895},
       {"length beyond 64 bits", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nabc", 0},
-      {"negative status", "HTTP/1.1 -5 Odd\r\nContent-Length: 0\r\n\r\n", 0},
+      // The SDK wraps it round to 65531: no three-digit code, an invalid status line.
+      {"negative status", "HTTP/1.1 -5 Odd\r\nContent-Length: 0\r\n\r\n", 893},
       {"status beyond 16 bits", "HTTP/1.1 99999999 Odd\r\nContent-Length: 0\r\n\r\n", 893},
       {"status line only", "HTTP/1.1 200 OK\r\n", 895},
       {"line ends without CR", "HTTP/1.1 200 OK\nContent-Length: 2\n\n{}", 895},

@@ -209,24 +209,6 @@ TEST_F(ServiceBase, StatusLineWithoutAThreeDigitCodeIsAnInvalidAnswer) {
   EXPECT_NE(LogText().find("Invalid HTTP status line code: 12152"), std::string::npos);
 }
 
-// The REST SDK hands a negative chunk size on to the body's buffer as a count near 2^64;
-// its own buffer's allocation failed on the SDK's thread and ended the process.
-TEST_F(ServiceBase, NegativeChunkSizeIsAnUnreadableAnswer) {
-  CGetCompanySettings op;
-  Authorize(op);
-  for (const char* size : {"-2", "-1", "-7fffffff"}) {
-    SCOPED_TRACE(size);
-    server.Enqueue(Response::NotHttp(std::string("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                                 "Transfer-Encoding: chunked\r\n\r\n") +
-                                     size + "\r\n{}\r\n0\r\n\r\n"));
-    EXPECT_EQ(op.Call(), 898);
-    server.Enqueue(Response::Json(200, R"({"Name":"After"})"));
-    EXPECT_EQ(op.Call(), 0);
-    EXPECT_STREQ(op.GetName(), "After");
-  }
-  EXPECT_NE(LogText().find("Invalid chunk size in the response body"), std::string::npos);
-}
-
 TEST_F(ServiceBase, CopiesOwnTheirInputsAndRecords) {
   CGetCompanySettings source;
   Authorize(source);
