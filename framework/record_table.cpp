@@ -20,8 +20,22 @@ std::vector<std::string> ReadTexts(const web::json::value* array) {
   return texts;
 }
 
-FieldValue ReadField(const web::json::value& object, const RecordField& field) {
-  const utility::string_t key = field.key;
+// The keys of a table as the JSON reader's strings, made once for all the records of
+// a list instead of once per field of every record.
+struct TableKeys {
+  explicit TableKeys(const RecordTable& table) {
+    keys.reserve(table.count);
+    parents.reserve(table.count);
+    for (std::size_t i = 0; i < table.count; ++i) {
+      keys.emplace_back(table.fields[i].key);
+      parents.emplace_back(table.fields[i].parent ? table.fields[i].parent : "");
+    }
+  }
+  std::vector<utility::string_t> keys;
+  std::vector<utility::string_t> parents;  // used where the field has a parent
+};
+
+FieldValue ReadField(const web::json::value& object, const RecordField& field, const utility::string_t& key) {
   switch (field.kind) {
     case FieldKind::Text:
       return ReadJsonString(object, key);
@@ -41,6 +55,26 @@ FieldValue ReadField(const web::json::value& object, const RecordField& field) {
   return std::string();
 }
 
+Record ReadRecordWithKeys(const web::json::value& object, const RecordTable& table, const TableKeys& keys) {
+  Record record;
+  record.fields.reserve(table.count);
+  // Fields of one nested object stand side by side: its lookup serves them all.
+  const web::json::value* holder = &object;
+  const utility::string_t* holderKey = nullptr;
+  for (std::size_t i = 0; i < table.count; ++i) {
+    const RecordField& field = table.fields[i];
+    if (!field.parent) {
+      holder = &object;
+      holderKey = nullptr;
+    } else if (!holderKey || *holderKey != keys.parents[i]) {
+      holder = &JsonFieldOrNull(object, keys.parents[i]);
+      holderKey = &keys.parents[i];
+    }
+    record.fields.push_back(ReadField(*holder, field, keys.keys[i]));
+  }
+  return record;
+}
+
 template <class T>
 const T* MemberOf(const Record* record, int member) {
   if (!record || member < 0 || static_cast<std::size_t>(member) >= record->fields.size()) return nullptr;
@@ -55,14 +89,7 @@ const web::json::value& JsonFieldOrNull(const web::json::value& value, const uti
 }
 
 Record ReadRecord(const web::json::value& object, const RecordTable& table) {
-  Record record;
-  record.fields.reserve(table.count);
-  for (std::size_t i = 0; i < table.count; ++i) {
-    const RecordField& field = table.fields[i];
-    const web::json::value& holder = field.parent ? JsonFieldOrNull(object, field.parent) : object;
-    record.fields.push_back(ReadField(holder, field));
-  }
-  return record;
+  return ReadRecordWithKeys(object, table, TableKeys(table));
 }
 
 std::vector<Record> ReadRecords(const web::json::value& array, const RecordTable& table) {
@@ -70,7 +97,8 @@ std::vector<Record> ReadRecords(const web::json::value& array, const RecordTable
   if (!array.is_array()) return records;
   const web::json::array& elements = array.as_array();
   records.reserve(elements.size());
-  for (const web::json::value& element : elements) records.push_back(ReadRecord(element, table));
+  const TableKeys keys(table);
+  for (const web::json::value& element : elements) records.push_back(ReadRecordWithKeys(element, table, keys));
   return records;
 }
 
