@@ -72,6 +72,10 @@ const web::json::value& JsonFieldOrNull(const web::json::value& value, const uti
 Record ReadRecord(const web::json::value& object, const RecordTable& table);
 // One record per element of a JSON array (room reserved first); none for any other value.
 std::vector<Record> ReadRecords(const web::json::value& array, const RecordTable& table);
+// The same, taking the texts out of the JSON tree instead of copying them: the strings
+// read are left empty in it. For a tree that is dropped after reading.
+Record TakeRecord(web::json::value& object, const RecordTable& table);
+std::vector<Record> TakeRecords(web::json::value& array, const RecordTable& table);
 
 // Member readers. A null record, a member that is not there or one of another kind gives
 // the reader's empty value (nullptr for the pointer forms); RecordInt gives withoutRecord

@@ -97,7 +97,19 @@ std::string ToWideString(const ZUKRString& text) { return AnsiToWide(text); }
 
 std::string ToWideString(const ZUKRText& text) { return text ? AnsiToWide(*text) : std::string(); }
 
-void AssignFromWide(ZUKRString& target, const std::string& wide) { target = WideToAnsi(wide); }
+// Converted straight into the target, so that a getter's text reuses the buffer of the
+// one before it; what it holds afterwards is what WideToAnsi gives.
+void AssignFromWide(ZUKRString& target, const std::string& wide) {
+  if (&target == &wide) {
+    target = WideToAnsi(wide);
+    return;
+  }
+  try {
+    if (!platform::Utf8ToCp1252(UpToFirstZero(wide), target)) target.clear();
+  } catch (...) {
+    target.clear();
+  }
+}
 
 std::string WcharToWide(const wchar_t* text) {
   std::string out;

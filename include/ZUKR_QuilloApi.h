@@ -63,10 +63,11 @@ class ZUKRCOMM_EXPORT ZUKRFjApiBase : public ZUKRestBase {
 
   // The call machinery below works on the library's internal types; it stays out of the
   // library's symbol table (ZUKRCOMM_NO_EXPORT), as only the library's own classes use it.
-  using JsonReader = std::function<void(const web::json::value& body)>;
+  using JsonReader = std::function<void(web::json::value& body)>;
   // The whole exchange of a _Call whose answer is JSON. A 2xx answer: clearResult() drops
   // the previous result, readResult builds the new one (a throw there, or a body that is
-  // not JSON, gives 898 and no result). Any other status: the error record.
+  // not JSON, gives 898 and no result). Any other status: the error record. The body is
+  // the exchange's own: a reader may take texts out of it instead of copying them.
   ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, const JsonCommand& command, RestMethod method,
                                     const std::function<void()>& clearResult, const JsonReader& readResult);
   // Sends the command, stores status and reason, logs; 0 when a 2xx answer waits in

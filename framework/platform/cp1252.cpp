@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zukr {
 namespace platform {
@@ -88,6 +89,20 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   return value;
 }
 
+// The end of the run of ASCII bytes that starts at `pos`, eight bytes at a time
+// while the rest is that long.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (text.size() - pos >= sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if (word & kHighBits) break;
+    pos += sizeof word;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
@@ -115,6 +130,14 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
   out.clear();
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
+    // Most texts of the services' answers are plain ASCII, which both encodings
+    // write alike: such a run is copied in one piece.
+    const std::size_t asciiEnd = AsciiRunEnd(utf8, pos);
+    if (asciiEnd > pos) {
+      out.append(utf8.data() + pos, asciiEnd - pos);
+      pos = asciiEnd;
+      if (pos == utf8.size()) break;
+    }
     const char32_t codePoint = NextCodePoint(utf8, pos);
     if (codePoint == kInvalid) {
       out.clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace zukr {
@@ -93,6 +94,24 @@ TEST(Cp1252, RejectsInvalidUtf8) {
     EXPECT_FALSE(DecodeUtf8(text, decoded));
     EXPECT_TRUE(decoded.empty());
   }
+}
+
+// Plain ASCII is copied in runs of eight bytes: a character or a fault placed at every
+// offset around such a run, and at the very end, must still be met.
+TEST(Cp1252, AsciiRunsAroundOtherCharactersAndFaults) {
+  for (std::size_t before = 0; before <= 17; ++before) {
+    for (std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{9}}) {
+      const std::string head(before, 'a');
+      const std::string tail(after, 'z');
+      EXPECT_EQ(Encode(head + "\xE2\x82\xAC" + tail), head + "\x80" + tail) << before << " " << after;
+      EXPECT_EQ(Encode(head + "\xC4\x8C" + tail + "\xC3\xA9"), head + "C" + tail + "\xE9") << before;
+      EXPECT_EQ(Encode(head + tail), head + tail);
+      std::string out = "unchanged";
+      EXPECT_FALSE(Utf8ToCp1252(head + "\xC3" + tail, out)) << before << " " << after;
+      EXPECT_TRUE(out.empty());
+    }
+  }
+  EXPECT_EQ(Encode(std::string("ab\0cd", 5)), std::string("ab\0cd", 5));
 }
 
 TEST(Cp1252, Utf8WriterReplacesValuesThatAreNoCharacters) {

@@ -1,6 +1,7 @@
 // ZUKRPaginated and CGetPaginatedCmd: what every paged list of the namespace shares.
 #include "services/accounting/quilloapi/paged_list.h"
 
+#include "framework/json_readers.h"
 #include "framework/rest_client.h"
 #include "framework/text_conversion.h"
 #include "framework/url_encoding.h"
@@ -23,10 +24,12 @@ utility::string_t Separator(int& count) { return count++ == 0 ? U("?") : U("&");
 
 const zukr::RecordTable kPageMeta = kPageMetaFields;
 
-PagedResult ReadPage(const web::json::value& body, const zukr::RecordTable& rows) {
+PagedResult ReadPage(web::json::value& body, const zukr::RecordTable& rows) {
   PagedResult page;
   page.meta = zukr::ReadRecord(zukr::JsonFieldOrNull(body, U("Meta")), kPageMeta);
-  page.rows = zukr::ReadRecords(zukr::JsonFieldOrNull(body, U("Data")), rows);
+  // The field is a part of the modifiable body, found through the const lookup.
+  if (const web::json::value* data = zukr::FindJsonField(body, U("Data")))
+    page.rows = zukr::TakeRecords(const_cast<web::json::value&>(*data), rows);
   return page;
 }
 
@@ -148,7 +151,7 @@ int ZUKRPaginated::_CallPaged(const char* className, CGetPaginatedCmd& command, 
         meta = nullptr;
         result.reset();
       },
-      [&](const web::json::value& body) {
+      [&](web::json::value& body) {
         result = ZUKROwned<PagedResult>(ReadPage(body, rows));
         meta = &result->meta;
       });

@@ -32,8 +32,9 @@ struct PagedResult {
   std::vector<zukr::Record> rows;   // one per element of "Data" when it is an array
 };
 
-// Reads one page; throws nothing for a missing or mistyped part.
-PagedResult ReadPage(const web::json::value& body, const zukr::RecordTable& rows);
+// Reads one page; throws nothing for a missing or mistyped part. The rows' texts are
+// taken out of the body (left empty there), which the caller drops afterwards.
+PagedResult ReadPage(web::json::value& body, const zukr::RecordTable& rows);
 
 class CGetPaginatedCmd : public JsonGetCommand {
  public:
