@@ -97,19 +97,19 @@ std::unique_ptr<BatchRecord> BatchRecord::Clone() const {
 web::json::value BatchRecord::ToJson() const {
   web::json::value object = web::json::value::object();
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    const FieldSpec& spec = layout_.fields[i];
+    const FieldSpec& fieldDef = layout_.fields[i];
     const FieldValue& value = values_[i];
-    const utility::string_t key = utility::conversions::to_string_t(spec.key);
-    switch (spec.type) {
+    const utility::string_t key = utility::conversions::to_string_t(fieldDef.key);
+    switch (fieldDef.type) {
       case FieldType::Text:
-        if (spec.sent == SentWhen::Always || !IsMissing(value.text))
+        if (fieldDef.sent == SentWhen::Always || !IsMissing(value.text))
           object[key] = web::json::value::string(ToWideString(value.text));
         break;
       case FieldType::Bool:
         object[key] = web::json::value::boolean(value.number != 0);
         break;
       case FieldType::Int:
-        if (spec.sent != SentWhen::AboveZero || value.number > 0) object[key] = web::json::value::number(value.number);
+        if (fieldDef.sent != SentWhen::AboveZero || value.number > 0) object[key] = web::json::value::number(value.number);
         break;
     }
   }
@@ -202,9 +202,9 @@ void CQLBatchUpload::_InitRecord() {
 
 bool CQLBatchUpload::_SetText(int field, const char* text) {
   _InitRecord();
-  const FieldSpec& spec = kind_->layout.fields[field];
+  const FieldSpec& fieldDef = kind_->layout.fields[field];
   ZUKRText& member = currentRecord->Field(field).text;
-  return spec.limit ? zukr::AssignTextLimited(member, text, spec.limit) : zukr::AssignText(member, text);
+  return fieldDef.limit ? zukr::AssignTextLimited(member, text, fieldDef.limit) : zukr::AssignText(member, text);
 }
 
 bool CQLBatchUpload::_SetBool(int field, bool value) {
