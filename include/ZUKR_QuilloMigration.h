@@ -269,6 +269,249 @@ class ZUKRCOMM_EXPORT CUploadDeliveryMethods : public CQLDeliveryUpload {
   void _InitDeliveryMethod();
 };
 
+class ZUKRCOMM_EXPORT CUploadCustomers : public CQLBatchUpload {
+ public:
+  CUploadCustomers();
+  CUploadCustomers(const CUploadCustomers& other);
+  CUploadCustomers& operator=(const CUploadCustomers& other);
+  ~CUploadCustomers() override;
+
+  bool SetCustomerNumber(const char* number);
+  bool SetCorporateIdentityNumber(const char* number);
+  bool SetContactPersonEmail(const char* email);
+  bool SetContactPersonMobile(const char* mobile);
+  bool SetContactPersonName(const char* name);
+  bool SetContactPersonPhone(const char* phone);
+  bool SetCurrencyCode(const char* code);
+  bool SetGLN(const char* gln);
+  bool SetEmailAddress(const char* email);
+  bool SetInvoiceAddress1(const char* address);
+  bool SetInvoiceAddress2(const char* address);
+  bool SetInvoiceCity(const char* city);
+  bool SetInvoiceCountryCode(const char* code);
+  bool SetInvoicePostalCode(const char* code);
+  bool SetDeliveryCustomerName(const char* name);
+  bool SetDeliveryAddress1(const char* address);
+  bool SetDeliveryAddress2(const char* address);
+  bool SetDeliveryCity(const char* city);
+  bool SetDeliveryCountryCode(const char* code);
+  bool SetDeliveryPostalCode(const char* code);
+  bool SetDeliveryMethodCode(const char* code);
+  bool SetDeliveryTermCode(const char* code);
+  bool SetName(const char* name);
+  bool SetNote(const char* note);
+  bool SetReverseChargeOnConstructionServices(bool reverseCharge);
+  bool SetMobilePhone(const char* phone);
+  bool SetTelephone(const char* phone);
+  bool SetTermsOfPaymentCode(const char* code);
+  bool SetTermsOfPaymentName(const char* name);
+  bool SetVatNumber(const char* number);
+  bool SetWwwAddress(const char* address);
+  bool SetIsPrivatePerson(bool isPrivatePerson);
+  bool SetElectronicReference(const char* reference);
+
+  int AddCustomer();
+  void ResetCustomer();
+  void Reserve(unsigned int count);
+
+ protected:
+  void _InitCustomer();
+};
+
+class ZUKRCOMM_EXPORT CUploadSuppliers : public CQLBatchUpload {
+ public:
+  CUploadSuppliers();
+  CUploadSuppliers(const CUploadSuppliers& other);
+  CUploadSuppliers& operator=(const CUploadSuppliers& other);
+  ~CUploadSuppliers() override;
+
+  bool SetSupplierNumber(const char* number);
+  bool SetAddress1(const char* address);
+  bool SetAddress2(const char* address);
+  bool SetAutomaticPaymentService(bool automatic);
+  bool SetSupplierBankAccountNumber(const char* number);
+  bool SetSupplierBankBban(const char* bban);
+  bool SetSupplierBankBic(const char* bic);
+  bool SetSupplierBankCode(const char* code);
+  bool SetSupplierBankCountryCode(const char* code);
+  bool SetSupplierBankgiroNumber(const char* number);
+  bool SetSupplierBankIban(const char* iban);
+  bool SetSupplierBankName(const char* name);
+  bool SetCity(const char* city);
+  bool SetContactPersonEmail(const char* email);
+  bool SetContactPersonMobile(const char* mobile);
+  bool SetContactPersonName(const char* name);
+  bool SetContactPersonPhone(const char* phone);
+  bool SetCorporateIdentityNumber(const char* number);
+  bool SetCountryCode(const char* code);
+  bool SetCurrencyCode(const char* code);
+  bool SetEmailAddress(const char* email);
+  bool SetMobilePhone(const char* phone);
+  bool SetName(const char* name);
+  bool SetNote(const char* note);
+  bool SetSupplierPlusgiroNumber(const char* number);
+  bool SetPostalCode(const char* code);
+  bool SetTelephone(const char* phone);
+  bool SetTermsOfPaymentCode(const char* code);
+  bool SetTermsOfPaymentName(const char* name);
+  bool SetWwwAddress(const char* address);
+  bool SetBankFeeCode(const char* code);
+  bool SetForeignPaymentCode(const char* code);
+  bool SetUsesPaymentReferenceNumbers(bool uses);
+
+  int AddSupplier();
+  void ResetSupplier();
+  void Reserve(unsigned int count);
+
+ protected:
+  void _InitSupplier();
+};
+
+// The open customer invoices.
+class ZUKRCOMM_EXPORT CUploadCustomerLedgerItems : public CQLBatchUpload {
+ public:
+  CUploadCustomerLedgerItems();
+  CUploadCustomerLedgerItems(const CUploadCustomerLedgerItems& other);
+  CUploadCustomerLedgerItems& operator=(const CUploadCustomerLedgerItems& other);
+  ~CUploadCustomerLedgerItems() override;
+
+  bool SetIsCreditInvoice(bool isCredit);
+  bool SetInvoiceNumber(int number);
+  bool SetCustomerNumber(const char* number);
+  bool SetCustomerName(const char* name);
+  bool SetCustomerAddress1(const char* address);
+  bool SetCustomerAddress2(const char* address);
+  bool SetCustomerCity(const char* city);
+  bool SetCustomerCountry(const char* country);
+  bool SetCustomerPostalCode(const char* code);
+  bool SetInvoiceDate(const char* date);
+  bool SetDueDate(const char* date);
+  bool SetPaymentReferenceNumber(const char* number);
+  bool SetCurrencyCode(const char* code);
+  bool SetCurrencyRate(const char* rate);
+  bool SetCurrencyRateUnit(int unit);
+  bool SetCustomerLedgerAccountNumber(int account);
+  bool SetTotalAmountInvoiceCurrency(const char* amount);
+  bool SetRemainingAmountInvoiceCurrency(const char* amount);
+  bool SetVatAmountHigh(const char* amount);
+  bool SetVatAmountMiddle(const char* amount);
+  bool SetVatAmountLow(const char* amount);
+
+  int AddLedgerItem();
+  void ResetLedgerItem();
+
+ protected:
+  void _InitLedgerItem();
+};
+
+// The open supplier invoices.
+class ZUKRCOMM_EXPORT CUploadSupplierLedgerItems : public CQLBatchUpload {
+ public:
+  CUploadSupplierLedgerItems();
+  CUploadSupplierLedgerItems(const CUploadSupplierLedgerItems& other);
+  CUploadSupplierLedgerItems& operator=(const CUploadSupplierLedgerItems& other);
+  ~CUploadSupplierLedgerItems() override;
+
+  bool SetInvoiceId(const char* id);
+  bool SetIsCreditInvoice(bool isCredit);
+  bool SetSupplierInvoiceNumber(const char* number);
+  bool SetSupplierNumber(const char* number);
+  bool SetSupplierName(const char* name);
+  bool SetSupplierCountry(const char* country);
+  bool SetSupplierBankCountryCode(const char* code);
+  bool SetInvoiceDate(const char* date);
+  bool SetDueDate(const char* date);
+  bool SetPaymentReferenceNumber(const char* number);
+  bool SetPaymentMessage(const char* message);
+  bool SetIsUsingTotalVatAmount(bool usesTotal);
+  bool SetTotalVatAmount(const char* amount);
+  bool SetVatAmountHigh(const char* amount);
+  bool SetVatAmountMiddle(const char* amount);
+  bool SetVatAmountLow(const char* amount);
+  bool SetCurrencyCode(const char* code);
+  bool SetCurrencyRate(const char* rate);
+  bool SetCurrencyRateUnit(int unit);
+  bool SetSupplierLedgerAccountNumber(int account);
+  bool SetTotalAmountInvoiceCurrency(const char* amount);
+  bool SetRemainingAmountInvoiceCurrency(const char* amount);
+
+  int AddLedgerItem();
+  void ResetLedgerItem();
+
+ protected:
+  void _InitLedgerItem();
+};
+
+// The company's master data with its numbering and VAT settings, sent once.
+class ZUKRCOMM_EXPORT CUploadCompanySettings : public CQLBase {
+ public:
+  CUploadCompanySettings();
+  CUploadCompanySettings(const CUploadCompanySettings& other);
+  CUploadCompanySettings& operator=(const CUploadCompanySettings& other);
+  ~CUploadCompanySettings() override;
+
+  bool SetCorporateIdentityNumber(const char* number);
+  bool SetName(const char* name);
+  bool SetAddress1(const char* address);
+  bool SetAddress2(const char* address);
+  bool SetPostalCode(const char* code);
+  bool SetCity(const char* city);
+  bool SetPhone(const char* phone);
+  bool SetMobile(const char* mobile);
+  bool SetEmail(const char* email);
+  bool SetWeb(const char* address);
+  bool SetVatNumber(const char* number);
+  bool SetBankgiroNumber(const char* number);
+  bool SetPlusgiroNumber(const char* number);
+  bool SetResidence(const char* residence);
+  bool SetEdiGlnNumber(const char* number);
+  bool SetHasFTaxCard(bool hasCard);
+  bool SetUsesReversedConstructionVat(bool uses);
+  bool SetUsesMiddlemansSaleOfGoodsEc(bool uses);
+  bool SetUsesRotReducedInvoicing(bool uses);
+  bool SetUsesMoss(bool uses);
+  bool SetNextCustomerInvoiceNumber(int number);
+  bool SetNextCustomerOrderNumber(int number);
+  bool SetNextCustomerQuoteNumber(int number);
+  bool ExportApplication(int application);
+  bool CompanyType(int type);
+  bool CompanyBankBic(const char* bic);
+  bool CompanyBankAccountBban(const char* bban);
+  bool CompanyBankAccountIban(const char* iban);
+  bool VatPeriod(int period);
+
+  const char* GetFileUploaded();
+
+ protected:
+  int _Call() override;
+
+  // Never null: the settings are one record of the batch engine's kind.
+  std::unique_ptr<zukr::quillomigration::BatchRecord> settings;
+  ZUKROwned<std::string> fileUploaded;
+};
+
+// The book-keeping of this year and, optionally, of the previous year as files.
+class ZUKRCOMM_EXPORT CUploadSieFile : public CQLBase {
+ public:
+  CUploadSieFile();
+  CUploadSieFile(const CUploadSieFile& other);
+  CUploadSieFile& operator=(const CUploadSieFile& other);
+  ~CUploadSieFile() override;
+
+  bool SetFilePath(const char* path);
+  bool SetFilePathPreviousYear(const char* path);
+  // The answer of a successful upload is not read, so this stays NULL.
+  const char* GetFileUploaded();
+
+ protected:
+  int _PreCall() override;
+  int _Call() override;
+
+  ZUKRText filePath;
+  ZUKRText filePathPreviousYear;
+  ZUKROwned<std::string> fileUploaded;
+};
+
 // Asks the service to discard the migration.
 class ZUKRCOMM_EXPORT CDiscard : public CQLBase {
  public:

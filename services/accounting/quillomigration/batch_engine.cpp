@@ -88,6 +88,12 @@ void BatchRecord::Clear() {
   }
 }
 
+bool BatchRecord::SetText(int index, const char* text) {
+  const FieldSpec& fieldDef = layout_.fields[index];
+  ZUKRText& member = Field(index).text;
+  return fieldDef.limit ? AssignTextLimited(member, text, fieldDef.limit) : AssignText(member, text);
+}
+
 std::unique_ptr<BatchRecord> BatchRecord::Clone() const {
   std::unique_ptr<BatchRecord> copy = layout_.newRecord();
   copy->values_ = values_;
@@ -109,7 +115,9 @@ web::json::value BatchRecord::ToJson() const {
         object[key] = web::json::value::boolean(value.number != 0);
         break;
       case FieldType::Int:
-        if (fieldDef.sent != SentWhen::AboveZero || value.number > 0) object[key] = web::json::value::number(value.number);
+        if ((fieldDef.sent != SentWhen::AboveZero || value.number > 0) &&
+            (fieldDef.sent != SentWhen::NotNegative || value.number >= 0))
+          object[key] = web::json::value::number(value.number);
         break;
     }
   }
@@ -168,7 +176,6 @@ namespace ZUKR_QuilloMigration {
 
 using zukr::quillomigration::BatchRecord;
 using zukr::quillomigration::BatchRecords;
-using zukr::quillomigration::FieldSpec;
 
 CQLBatchUpload::CQLBatchUpload(const zukr::quillomigration::UploadKind& kind) : kind_(&kind) {}
 
@@ -202,9 +209,7 @@ void CQLBatchUpload::_InitRecord() {
 
 bool CQLBatchUpload::_SetText(int field, const char* text) {
   _InitRecord();
-  const FieldSpec& fieldDef = kind_->layout.fields[field];
-  ZUKRText& member = currentRecord->Field(field).text;
-  return fieldDef.limit ? zukr::AssignTextLimited(member, text, fieldDef.limit) : zukr::AssignText(member, text);
+  return currentRecord->SetText(field, text);
 }
 
 bool CQLBatchUpload::_SetBool(int field, bool value) {

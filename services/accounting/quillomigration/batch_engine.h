@@ -21,6 +21,7 @@ enum class SentWhen {
   Always,     // texts never set go out as the empty text
   NonEmpty,   // texts: set and not empty
   AboveZero,  // ints: greater than 0
+  NotNegative,  // ints: 0 or more
 };
 
 struct FieldSpec {
@@ -100,6 +101,8 @@ class BatchRecord {
   const RecordLayout& Layout() const { return layout_; }
   FieldValue& Field(int index) { return values_[static_cast<std::size_t>(index)]; }
   const FieldValue& Field(int index) const { return values_[static_cast<std::size_t>(index)]; }
+  // Stores a text with the field's limit; NULL stores the empty text.
+  bool SetText(int index, const char* text);
   // Every text back to null, every other field to its initial value.
   void Clear();
   std::unique_ptr<BatchRecord> Clone() const;
