@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "ZUKRComm.h"
+#include "quillomigration/batch_test_helpers.h"
 #include "services/accounting/quillomigration/batch_engine.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
 
 namespace {
 
 using ZUKR_QuilloMigration::CUploadArticles;
-using zukr::test::LoopbackServer;
 using zukr::test::Response;
-
-constexpr const char* kSection = "KorvanaMigrationService";
+using zukr::test::migration::Bytes;
+using zukr::test::migration::kSection;
+using zukr::test::migration::Keys;
+using zukr::test::migration::Parse;
 
 // Sees the capacity of the batch, which no exported member shows.
 class ObservedArticles : public CUploadArticles {
@@ -29,14 +29,6 @@ class ObservedArticles : public CUploadArticles {
   bool HasBatch() const { return batch != nullptr; }
 };
 
-web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
-
-std::vector<std::string> Keys(const web::json::value& object) {
-  std::vector<std::string> keys;
-  for (const auto& member : object.as_object()) keys.push_back(member.first);
-  return keys;
-}
-
 // The smallest article that passes every check.
 void SetMinimal(CUploadArticles& op) {
   op.SetNumber("A1");
@@ -44,13 +36,7 @@ void SetMinimal(CUploadArticles& op) {
   op.SetArticleAccountCode("3001");
 }
 
-class ArticleBatch : public ::testing::Test {
- protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
-};
+using ArticleBatch = zukr::test::migration::MigrationUploadTest;
 
 TEST_F(ArticleBatch, AddWithoutCurrentRecordAndCallWithoutRecords) {
   CUploadArticles op;
@@ -88,8 +74,6 @@ struct CheckCase {
   std::function<void(CUploadArticles&)> set;
   int code;
 };
-
-const std::string Bytes(std::size_t n) { return std::string(n, 'x'); }
 
 // Each row changes the minimal article; the first failed check gives its code.
 TEST_F(ArticleBatch, ChecksRunInOrderAndTheFirstFailureWins) {
