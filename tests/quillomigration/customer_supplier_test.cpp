@@ -208,7 +208,8 @@ TEST_F(CustomerSupplierBatch, CustomerChecksRunInOrder) {
       {"delivery country 5", [](C& c) { c.SetDeliveryCountryCode(Bytes(5).c_str()); }, 27},
       {"terms 8", [](C& c) { c.SetTermsOfPaymentCode(Bytes(8).c_str()); }, 0},
       {"terms 9", [](C& c) { c.SetTermsOfPaymentCode(Bytes(9).c_str()); }, 28},
-      {"currency 5, terms 9", [](C& c) { c.SetCurrencyCode(Bytes(5).c_str()); c.SetTermsOfPaymentCode(Bytes(9).c_str()); }, 25},
+      {"currency 5, terms 9",
+       [](C& c) { c.SetCurrencyCode(Bytes(5).c_str()); c.SetTermsOfPaymentCode(Bytes(9).c_str()); }, 25},
       {"note 5000 is cut, not refused", [](C& c) { c.SetNote(Bytes(5000).c_str()); }, 0},
   };
   ExpectChecks<C>(cases, [](C& c) { c.SetCustomerNumber("K1"); c.SetName("A"); }, &C::AddCustomer);

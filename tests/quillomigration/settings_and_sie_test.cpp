@@ -122,8 +122,9 @@ TEST_F(SieUpload, TwoFilesGoAsOneForm) {
   ASSERT_EQ(op.Call(), 0);
   const zukr::test::RecordedRequest request = server_.LastRequest();
   EXPECT_EQ(request.HeaderValue("Content-Type").rfind("multipart/form-data", 0), 0u);
-  const std::size_t thisYear = request.body.find("filename=this.se\r\nContent-Type: application/octet-stream\r\n\r\nTHIS YEAR\r\n");
-  const std::size_t lastYear = request.body.find("filename=last.se\r\nContent-Type: application/octet-stream\r\n\r\nLAST YEAR\r\n");
+  const std::string part = "\r\nContent-Type: application/octet-stream\r\n\r\n";
+  const std::size_t thisYear = request.body.find("filename=this.se" + part + "THIS YEAR\r\n");
+  const std::size_t lastYear = request.body.find("filename=last.se" + part + "LAST YEAR\r\n");
   ASSERT_NE(thisYear, std::string::npos);
   ASSERT_NE(lastYear, std::string::npos);
   EXPECT_LT(thisYear, lastYear);

@@ -42,7 +42,7 @@ enum Field {
   kElectronicReference,
 };
 
-constexpr FieldSpec kCustomerFields[] = {
+constexpr FieldSpec kFields[] = {
     {"CustomerNumber", FieldType::Text, 0, SentWhen::Always, 0},
     {"CorporateIdentityNumber", FieldType::Text, 20, SentWhen::NonEmpty, 0},
     {"ContactPersonEmail", FieldType::Text, 255, SentWhen::NonEmpty, 0},
@@ -79,7 +79,7 @@ constexpr FieldSpec kCustomerFields[] = {
 };
 
 // Texts that the setters cut are never refused; the codes the setters keep whole are held here.
-constexpr CheckSpec kCustomerChecks[] = {
+constexpr CheckSpec kChecks[] = {
     Missing(kCustomerNumber, 20),
     Missing(kName, 23),
     LongerThan(kCustomerNumber, 16, 24),
@@ -129,7 +129,7 @@ enum Field {
   kUsesPaymentReferenceNumbers,
 };
 
-constexpr FieldSpec kSupplierFields[] = {
+constexpr FieldSpec kFields[] = {
     {"SupplierNumber", FieldType::Text, 0, SentWhen::Always, 0},
     {"Address1", FieldType::Text, 50, SentWhen::NonEmpty, 0},
     {"Address2", FieldType::Text, 50, SentWhen::NonEmpty, 0},
@@ -166,7 +166,7 @@ constexpr FieldSpec kSupplierFields[] = {
 };
 
 // The terms-of-payment code is held to 8 bytes, as for a customer, although the text of code 46 names 3.
-constexpr CheckSpec kSupplierChecks[] = {
+constexpr CheckSpec kChecks[] = {
     Missing(kSupplierNumber, 40),
     Missing(kName, 41),
     LongerThan(kSupplierNumber, 16, 42),
@@ -198,9 +198,11 @@ class CUploadCustomersCmd final : public BatchUploadCmd {
   explicit CUploadCustomersCmd(const BatchRecords& batch) : BatchUploadCmd(batch, U("quillo/migrations/customers")) {}
 };
 
-const RecordLayout kCustomerLayout = MakeLayout(customer::kCustomerFields, customer::kCustomerChecks, NewRecord<CCustomer>, NewRecords<CCustomers>);
+const RecordLayout kCustomerLayout =
+    MakeLayout(customer::kFields, customer::kChecks, NewRecord<CCustomer>, NewRecords<CCustomers>);
 
-const UploadKind kCustomersUpload = {kCustomerLayout, "ZUKR_QuilloMigration::CUploadCustomers::_Call()", NewCommand<CUploadCustomersCmd>};
+const UploadKind kCustomersUpload = {kCustomerLayout, "ZUKR_QuilloMigration::CUploadCustomers::_Call()",
+                                     NewCommand<CUploadCustomersCmd>};
 
 class CSupplier final : public BatchRecord {
  public:
@@ -217,9 +219,11 @@ class CUploadSuppliersCmd final : public BatchUploadCmd {
   explicit CUploadSuppliersCmd(const BatchRecords& batch) : BatchUploadCmd(batch, U("quillo/migrations/suppliers")) {}
 };
 
-const RecordLayout kSupplierLayout = MakeLayout(supplier::kSupplierFields, supplier::kSupplierChecks, NewRecord<CSupplier>, NewRecords<CSuppliers>);
+const RecordLayout kSupplierLayout =
+    MakeLayout(supplier::kFields, supplier::kChecks, NewRecord<CSupplier>, NewRecords<CSuppliers>);
 
-const UploadKind kSuppliersUpload = {kSupplierLayout, "ZUKR_QuilloMigration::CUploadSuppliers::_Call()", NewCommand<CUploadSuppliersCmd>};
+const UploadKind kSuppliersUpload = {kSupplierLayout, "ZUKR_QuilloMigration::CUploadSuppliers::_Call()",
+                                     NewCommand<CUploadSuppliersCmd>};
 
 }  // namespace quillomigration
 }  // namespace zukr

@@ -31,7 +31,7 @@ enum Field {
 };
 
 // The ints at -1 stand for "not set" and go out only when above 0; amounts stay texts.
-constexpr FieldSpec kCustomerItemFields[] = {
+constexpr FieldSpec kFields[] = {
     {"IsCreditInvoice", FieldType::Bool, 0, SentWhen::Always, 0},
     {"InvoiceNumber", FieldType::Int, 0, SentWhen::Always, 0},
     {"CustomerNumber", FieldType::Text, 0, SentWhen::Always, 0},
@@ -56,7 +56,7 @@ constexpr FieldSpec kCustomerItemFields[] = {
 };
 
 // The invoice number is checked for a negative value before it is checked for none.
-constexpr CheckSpec kCustomerItemChecks[] = {
+constexpr CheckSpec kChecks[] = {
     Negative(kInvoiceNumber, 71),
     Zero(kInvoiceNumber, 60),
     Missing(kCustomerNumber, 61),
@@ -101,7 +101,7 @@ enum Field {
   kRemainingAmountInvoiceCurrency,
 };
 
-constexpr FieldSpec kSupplierItemFields[] = {
+constexpr FieldSpec kFields[] = {
     {"InvoiceId", FieldType::Text, 0, SentWhen::Always, 0},
     {"IsCreditInvoice", FieldType::Bool, 0, SentWhen::Always, 0},
     {"SupplierInvoiceNumber", FieldType::Text, 50, SentWhen::NonEmpty, 0},
@@ -127,7 +127,7 @@ constexpr FieldSpec kSupplierItemFields[] = {
 };
 
 // The setters cut both country codes to 4 bytes, so 86 and 87 cannot fail; they stay for the order.
-constexpr CheckSpec kSupplierItemChecks[] = {
+constexpr CheckSpec kChecks[] = {
     Missing(kInvoiceId, 80),
     Missing(kSupplierNumber, 81),
     Missing(kInvoiceDate, 82),
@@ -162,12 +162,15 @@ class CCustomerLedgerItems final : public BatchRecords {
 
 class CUploadCustomerLedgerItemsCmd final : public BatchUploadCmd {
  public:
-  explicit CUploadCustomerLedgerItemsCmd(const BatchRecords& batch) : BatchUploadCmd(batch, U("quillo/migrations/CustomerLedgerItems")) {}
+  explicit CUploadCustomerLedgerItemsCmd(const BatchRecords& batch)
+      : BatchUploadCmd(batch, U("quillo/migrations/CustomerLedgerItems")) {}
 };
 
-const RecordLayout kCustomerItemLayout = MakeLayout(customer_item::kCustomerItemFields, customer_item::kCustomerItemChecks, NewRecord<CCustomerLedgerItem>, NewRecords<CCustomerLedgerItems>);
+const RecordLayout kCustomerItemLayout = MakeLayout(customer_item::kFields, customer_item::kChecks,
+                                                    NewRecord<CCustomerLedgerItem>, NewRecords<CCustomerLedgerItems>);
 
-const UploadKind kCustomerLedgerItemsUpload = {kCustomerItemLayout, "ZUKR_QuilloMigration::CUploadCustomerLedgerItems::_Call()", NewCommand<CUploadCustomerLedgerItemsCmd>};
+const UploadKind kCustomerLedgerItemsUpload = {
+    kCustomerItemLayout, "ZUKR_QuilloMigration::CUploadCustomerLedgerItems::_Call()", NewCommand<CUploadCustomerLedgerItemsCmd>};
 
 class CSupplierLedgerItem final : public BatchRecord {
  public:
@@ -181,12 +184,15 @@ class CSupplierLedgerItems final : public BatchRecords {
 
 class CUploadSupplierLedgerItemsCmd final : public BatchUploadCmd {
  public:
-  explicit CUploadSupplierLedgerItemsCmd(const BatchRecords& batch) : BatchUploadCmd(batch, U("quillo/migrations/SupplierLedgerItems")) {}
+  explicit CUploadSupplierLedgerItemsCmd(const BatchRecords& batch)
+      : BatchUploadCmd(batch, U("quillo/migrations/SupplierLedgerItems")) {}
 };
 
-const RecordLayout kSupplierItemLayout = MakeLayout(supplier_item::kSupplierItemFields, supplier_item::kSupplierItemChecks, NewRecord<CSupplierLedgerItem>, NewRecords<CSupplierLedgerItems>);
+const RecordLayout kSupplierItemLayout = MakeLayout(supplier_item::kFields, supplier_item::kChecks,
+                                                    NewRecord<CSupplierLedgerItem>, NewRecords<CSupplierLedgerItems>);
 
-const UploadKind kSupplierLedgerItemsUpload = {kSupplierItemLayout, "ZUKR_QuilloMigration::CUploadSupplierLedgerItems::_Call()", NewCommand<CUploadSupplierLedgerItemsCmd>};
+const UploadKind kSupplierLedgerItemsUpload = {
+    kSupplierItemLayout, "ZUKR_QuilloMigration::CUploadSupplierLedgerItems::_Call()", NewCommand<CUploadSupplierLedgerItemsCmd>};
 
 }  // namespace quillomigration
 }  // namespace zukr
