@@ -115,6 +115,15 @@ TEST_F(SieUpload, OneFileGoesAsItsBytes) {
   EXPECT_EQ(op.GetFileUploaded(), nullptr);  // the answer of a success is not read
 }
 
+// The host's path is Windows-1252 text; the file on disk has the UTF-8 name.
+TEST_F(SieUpload, PathIsTheHostsAnsiText) {
+  const std::string onDisk = File("\xC3\xA5r.se", "YEAR");
+  CUploadSieFile op;
+  op.SetFilePath(files_.file("\xE5r.se").c_str());
+  ASSERT_EQ(op.Call(), 0) << onDisk;
+  EXPECT_EQ(server_.LastRequest().body, "YEAR");
+}
+
 TEST_F(SieUpload, TwoFilesGoAsOneForm) {
   CUploadSieFile op;
   op.SetFilePath(File("this.se", "THIS YEAR").c_str());
