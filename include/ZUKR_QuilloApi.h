@@ -191,6 +191,227 @@ class ZUKRCOMM_EXPORT CGetUnits : public ZUKRPaginated {
   int _Call() override;
 };
 
+// ---- Terms of payment, bank accounts, articles, customers -----------------
+//
+// Lists that select by id or change time take the id first: a non-empty id wins.
+
+// Terms of payment, all of them (no filter).
+class ZUKRCOMM_EXPORT CGetTermsOfPayments : public ZUKRPaginated {
+ public:
+  CGetTermsOfPayments();
+  CGetTermsOfPayments(const CGetTermsOfPayments& other);
+  CGetTermsOfPayments& operator=(const CGetTermsOfPayments& other);
+  ~CGetTermsOfPayments() override;
+
+  const char* GetId(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNameEnglish(unsigned int i);
+  int GetNumberOfDays(unsigned int i);
+  int GetTermsOfPaymentTypeId(unsigned int i);
+  const char* GetTermsOfPaymentTypeText(unsigned int i);
+  bool GetAvailableForSales(unsigned int i);
+  bool GetAvailableForPurchase(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
+// Bank accounts: one by id, or those modified since a time ("ModifiedUtc"), in that order.
+class ZUKRCOMM_EXPORT CGetBankAccounts : public ZUKRPaginated {
+ public:
+  CGetBankAccounts();
+  CGetBankAccounts(const CGetBankAccounts& other);
+  CGetBankAccounts& operator=(const CGetBankAccounts& other);
+  ~CGetBankAccounts() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetBank(unsigned int i);
+  int GetBankAccountType(unsigned int i);
+  const char* GetBankAccountTypeDescription(unsigned int i);
+  const char* GetBban(unsigned int i);
+  const char* GetIban(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetId(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  int GetLedgerAccountNumber(unsigned int i);
+  bool GetHasActiveBankAgreement(unsigned int i);
+  bool GetIsDefaultChequeAccount(unsigned int i);
+  const char* GetCurrencyCode(unsigned int i);
+  const char* GetModifiedUtc(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Articles: one by id, or those changed since a time ("ChangedUtc"); prices with two
+// decimals on request. Each article has its labels.
+class ZUKRCOMM_EXPORT CGetArticles : public ZUKRPaginated {
+ public:
+  CGetArticles();
+  CGetArticles(const CGetArticles& other);
+  CGetArticles& operator=(const CGetArticles& other);
+  ~CGetArticles() override;
+
+  bool SetShowPricesWithTwoDecimals(bool show);
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  const char* GetNumber(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNameEnglish(unsigned int i);
+  double GetNetPrice(unsigned int i);
+  double GetGrossPrice(unsigned int i);
+  const char* GetCodingId(unsigned int i);
+  const char* GetCodingName(unsigned int i);
+  const char* GetUnitId(unsigned int i);
+  const char* GetUnitName(unsigned int i);
+  const char* GetUnitAbbreviation(unsigned int i);
+  double GetStockBalance(unsigned int i);
+  const char* GetStockBalanceManuallyChangedUtc(unsigned int i);
+  double GetStockBalanceReserved(unsigned int i);
+  double GetStockBalanceAvailable(unsigned int i);
+  const char* GetChangedUtc(unsigned int i);
+  int GetHouseWorkType(unsigned int i);
+  double GetPurchasePrice(unsigned int i);
+  const char* GetPurchasePriceManuallyChangedUtc(unsigned int i);
+  bool GetSendToWebshop(unsigned int i);
+  bool GetUsesMoss(unsigned int i);
+  unsigned int GetNumberOfLabels(unsigned int i);
+  const char* GetLabel_Id(unsigned int i, unsigned int j);
+  const char* GetLabel_Name(unsigned int i, unsigned int j);
+  const char* GetLabel_Description(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;  bool showPricesWithTwoDecimals = false;
+};
+
+// Article account codings: one by id, or those changed since a time ("ChangedUtc").
+class ZUKRCOMM_EXPORT CGetArticleAccountCodings : public ZUKRPaginated {
+ public:
+  CGetArticleAccountCodings();
+  CGetArticleAccountCodings(const CGetArticleAccountCodings& other);
+  CGetArticleAccountCodings& operator=(const CGetArticleAccountCodings& other);
+  ~CGetArticleAccountCodings() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNameEnglish(unsigned int i);
+  const char* GetType(unsigned int i);
+  const char* GetVatRate(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  double GetVatRatePercent(unsigned int i);
+  int GetDomesticSalesSubjectToReversedConstructionVatAccountNumber(unsigned int i);
+  int GetDomesticSalesSubjectToVatAccountNumber(unsigned int i);
+  int GetDomesticSalesVatExemptAccountNumber(unsigned int i);
+  int GetForeignSalesSubjectToMossAccountNumber(unsigned int i);
+  int GetForeignSalesSubjectToThirdPartySalesAccountNumber(unsigned int i);
+  int GetForeignSalesSubjectToVatWithinEuAccountNumber(unsigned int i);
+  int GetForeignSalesVatExemptOutsideEuAccountNumber(unsigned int i);
+  int GetForeignSalesVatExemptWithinEuAccountNumber(unsigned int i);
+  int GetDomesticSalesVatCodeExemptAccountNumber(unsigned int i);
+  const char* GetChangedUtc(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Customers: one by id, or those changed since a time ("ChangedUtc"); each with its terms
+// of payment, e-mail addresses and labels.
+class ZUKRCOMM_EXPORT CGetCustomers : public ZUKRPaginated {
+ public:
+  CGetCustomers();
+  CGetCustomers(const CGetCustomers& other);
+  CGetCustomers& operator=(const CGetCustomers& other);
+  ~CGetCustomers() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  const char* GetCustomerNumber(unsigned int i);
+  const char* GetCorporateIdentityNumber(unsigned int i);
+  const char* GetContactPersonEmail(unsigned int i);
+  const char* GetContactPersonMobile(unsigned int i);
+  const char* GetContactPersonName(unsigned int i);
+  const char* GetContactPersonPhone(unsigned int i);
+  const char* GetCurrencyCode(unsigned int i);
+  const char* GetEmailAddress(unsigned int i);
+  const char* GetInvoiceAddress1(unsigned int i);
+  const char* GetInvoiceAddress2(unsigned int i);
+  const char* GetInvoiceCity(unsigned int i);
+  const char* GetInvoiceCountryCode(unsigned int i);
+  const char* GetInvoicePostalCode(unsigned int i);
+  const char* GetDeliveryCustomerName(unsigned int i);
+  const char* GetDeliveryAddress1(unsigned int i);
+  const char* GetDeliveryAddress2(unsigned int i);
+  const char* GetDeliveryCity(unsigned int i);
+  const char* GetDeliveryCountryCode(unsigned int i);
+  const char* GetDeliveryPostalCode(unsigned int i);
+  const char* GetDeliveryMethodId(unsigned int i);
+  const char* GetDeliveryTermId(unsigned int i);
+  const char* GetPayToAccountId(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNote(unsigned int i);
+  bool GetReverseChargeOnConstructionServices(unsigned int i);
+  int GetWebshopCustomerNumber(unsigned int i);
+  const char* GetMobilePhone(unsigned int i);
+  const char* GetTelephone(unsigned int i);
+  const char* GetTermsOfPaymentId(unsigned int i);
+  const char* GetVatNumber(unsigned int i);
+  const char* GetWwwAddress(unsigned int i);
+  const char* GetLastInvoiceDate(unsigned int i);
+  bool GetIsPrivatePerson(unsigned int i);
+  bool GetIsNorthernIreland(unsigned int i);
+  double GetDiscountPercentage(unsigned int i);
+  const char* GetChangedUtc(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  bool GetForceBookkeepVat(unsigned int i);
+  const char* GetEdiGlnNumber(unsigned int i);
+  const char* GetSalesDocumentLanguage(unsigned int i);
+  const char* GetElectronicAddress(unsigned int i);
+  const char* GetElectronicReference(unsigned int i);
+  const char* GetEdiServiceDelivererId(unsigned int i);
+  const char* GetTavrixActivationEmailSentDate(unsigned int i);
+  const char* GetTavrixRegistrationRequestSentDate(unsigned int i);
+  bool GetIsFutureInvoiceDateAllowed(unsigned int i);
+  const char* GetTermsOfPayment_Id(unsigned int i);
+  const char* GetTermsOfPayment_Name(unsigned int i);
+  const char* GetTermsOfPayment_NameEnglish(unsigned int i);
+  int GetTermsOfPayment_NumberOfDays(unsigned int i);
+  int GetTermsOfPayment_TermsOfPaymentTypeId(unsigned int i);
+  const char* GetTermsOfPayment_TermsOfPaymentTypeText(unsigned int i);
+  bool GetTermsOfPayment_AvailableForSales(unsigned int i);
+  bool GetTermsOfPayment_AvailableForPurchase(unsigned int i);
+  unsigned int GetNumberOfEmailAddresses(unsigned int i);
+  const char* GetEmailAddress_Str(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfLabels(unsigned int i);
+  const char* GetLabel_Id(unsigned int i, unsigned int j);
+  const char* GetLabel_Name(unsigned int i, unsigned int j);
+  const char* GetLabel_Description(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
 // ---- Company settings ----------------------------------------------------
 //
 // The answer of both company-settings operations and its getters. Without an answer:
