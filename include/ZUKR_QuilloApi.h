@@ -191,6 +191,79 @@ class ZUKRCOMM_EXPORT CGetUnits : public ZUKRPaginated {
   int _Call() override;
 };
 
+// ---- Projects, cost centres, fiscal years --------------------------------
+
+// Projects: one by id, or those modified since a time ("ModifiedUtc"), in that order.
+class ZUKRCOMM_EXPORT CGetProjects : public ZUKRPaginated {
+ public:
+  CGetProjects();
+  CGetProjects(const CGetProjects& other);
+  CGetProjects& operator=(const CGetProjects& other);
+  ~CGetProjects() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  const char* GetNumber(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetStartDate(unsigned int i);
+  const char* GetEndDate(unsigned int i);
+  const char* GetCustomerId(unsigned int i);
+  const char* GetCustomerName(unsigned int i);
+  const char* GetNotes(unsigned int i);
+  int GetStatus(unsigned int i);
+  const char* GetModifiedUtc(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Cost centres, each with its items (no filter).
+class ZUKRCOMM_EXPORT CGetCostCenters : public ZUKRPaginated {
+ public:
+  CGetCostCenters();
+  CGetCostCenters(const CGetCostCenters& other);
+  CGetCostCenters& operator=(const CGetCostCenters& other);
+  ~CGetCostCenters() override;
+
+  const char* GetName(unsigned int i);
+  int GetNumber(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  const char* GetId(unsigned int i);
+  unsigned int GetNumberOfCostCenterItems(unsigned int i);
+  const char* GetCostCenterItem_CostCenterId(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_Id(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_Name(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_ShortName(unsigned int i, unsigned int j);
+  bool GetCostCenterItem_IsActive(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_CreatedUtc(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+};
+
+// Fiscal years (no filter).
+class ZUKRCOMM_EXPORT CGetFiscalYears : public ZUKRPaginated {
+ public:
+  CGetFiscalYears();
+  CGetFiscalYears(const CGetFiscalYears& other);
+  CGetFiscalYears& operator=(const CGetFiscalYears& other);
+  ~CGetFiscalYears() override;
+
+  const char* GetId(unsigned int i);
+  const char* GetStartDate(unsigned int i);
+  const char* GetEndDate(unsigned int i);
+  bool GetIsLockedForAccounting(unsigned int i);
+  int GetBookkeepingMethod(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
 // ---- Terms of payment, bank accounts, articles, customers -----------------
 //
 // Lists that select by id or change time take the id first: a non-empty id wins.
