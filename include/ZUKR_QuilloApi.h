@@ -191,6 +191,175 @@ class ZUKRCOMM_EXPORT CGetUnits : public ZUKRPaginated {
   int _Call() override;
 };
 
+// ---- Customer invoices and their book-keeping events ---------------------
+
+// Customer invoices: one by id, or those changed since a time (a parameter of their own,
+// ordered by "ModifiedUtc"); each with its rows, persons, VAT specification and attachments.
+class ZUKRCOMM_EXPORT CGetCustomerInvoices : public ZUKRPaginated {
+ public:
+  CGetCustomerInvoices();
+  CGetCustomerInvoices(const CGetCustomerInvoices& other);
+  CGetCustomerInvoices& operator=(const CGetCustomerInvoices& other);
+  ~CGetCustomerInvoices() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  bool GetEuThirdParty(unsigned int i);
+  bool GetIsCreditInvoice(unsigned int i);
+  const char* GetCurrencyCode(unsigned int i);
+  double GetCurrencyRate(unsigned int i);
+  const char* GetCreatedByUserId(unsigned int i);
+  double GetTotalAmount(unsigned int i);
+  double GetTotalVatAmount(unsigned int i);
+  double GetTotalRoundings(unsigned int i);
+  double GetTotalAmountInvoiceCurrency(unsigned int i);
+  double GetTotalVatAmountInvoiceCurrency(unsigned int i);
+  const char* GetCustomerId(unsigned int i);
+  const char* GetInvoiceDate(unsigned int i);
+  const char* GetDueDate(unsigned int i);
+  const char* GetDeliveryDate(unsigned int i);
+  int GetRotReducedInvoicingType(unsigned int i);
+  double GetRotReducedInvoicingAmount(unsigned int i);
+  double GetRotReducedInvoicingPercent(unsigned int i);
+  const char* GetRotReducedInvoicingPropertyName(unsigned int i);
+  const char* GetRotReducedInvoicingOrgNumber(unsigned int i);
+  bool GetRotReducedInvoicingAutomaticDistribution(unsigned int i);
+  const char* GetElectronicReference(unsigned int i);
+  const char* GetElectronicAddress(unsigned int i);
+  const char* GetEdiServiceDelivererId(unsigned int i);
+  const char* GetOurReference(unsigned int i);
+  const char* GetYourReference(unsigned int i);
+  const char* GetInvoiceCustomerName(unsigned int i);
+  const char* GetInvoiceAddress1(unsigned int i);
+  const char* GetInvoiceAddress2(unsigned int i);
+  const char* GetInvoicePostalCode(unsigned int i);
+  const char* GetInvoiceCity(unsigned int i);
+  const char* GetInvoiceCountryCode(unsigned int i);
+  const char* GetDeliveryCustomerName(unsigned int i);
+  const char* GetDeliveryAddress1(unsigned int i);
+  const char* GetDeliveryAddress2(unsigned int i);
+  const char* GetDeliveryPostalCode(unsigned int i);
+  const char* GetDeliveryCity(unsigned int i);
+  const char* GetDeliveryCountryCode(unsigned int i);
+  const char* GetDeliveryMethodName(unsigned int i);
+  const char* GetDeliveryTermName(unsigned int i);
+  const char* GetDeliveryMethodCode(unsigned int i);
+  const char* GetDeliveryTermCode(unsigned int i);
+  bool GetCustomerIsPrivatePerson(unsigned int i);
+  const char* GetTermsOfPaymentId(unsigned int i);
+  const char* GetCustomerEmail(unsigned int i);
+  int GetInvoiceNumber(unsigned int i);
+  const char* GetCustomerNumber(unsigned int i);
+  const char* GetPaymentReferenceNumber(unsigned int i);
+  int GetRotPropertyType(unsigned int i);
+  bool GetHasTavrixError(unsigned int i);
+  bool GetIsNotDelivered(unsigned int i);
+  bool GetReverseChargeOnConstructionServices(unsigned int i);
+  double GetWorkHouseOtherCosts(unsigned int i);
+  double GetRemainingAmount(unsigned int i);
+  double GetRemainingAmountInvoiceCurrency(unsigned int i);
+  const char* GetReferringInvoiceId(unsigned int i);
+  const char* GetCreatedFromOrderId(unsigned int i);
+  const char* GetCreatedFromDraftId(unsigned int i);
+  const char* GetVoucherNumber(unsigned int i);
+  const char* GetVoucherId(unsigned int i);
+  const char* GetCreatedUtc(unsigned int i);
+  const char* GetModifiedUtc(unsigned int i);
+  bool GetReversedConstructionVatInvoicing(unsigned int i);
+  bool GetIncludesVat(unsigned int i);
+  int GetSendType(unsigned int i);
+  unsigned int GetNumberOfRows(unsigned int i);
+  const char* GetRow_Id(unsigned int i, unsigned int j);
+  const char* GetRow_ArticleNumber(unsigned int i, unsigned int j);
+  const char* GetRow_ArticleId(unsigned int i, unsigned int j);
+  double GetRow_AmountNoVat(unsigned int i, unsigned int j);
+  double GetRow_PercentVat(unsigned int i, unsigned int j);
+  int GetRow_LineNumber(unsigned int i, unsigned int j);
+  bool GetRow_IsTextRow(unsigned int i, unsigned int j);
+  const char* GetRow_Text(unsigned int i, unsigned int j);
+  double GetRow_UnitPrice(unsigned int i, unsigned int j);
+  const char* GetRow_UnitAbbreviation(unsigned int i, unsigned int j);
+  const char* GetRow_UnitAbbreviationEnglish(unsigned int i, unsigned int j);
+  double GetRow_DiscountPercentage(unsigned int i, unsigned int j);
+  double GetRow_Quantity(unsigned int i, unsigned int j);
+  bool GetRow_IsWorkCost(unsigned int i, unsigned int j);
+  bool GetRow_IsVatFree(unsigned int i, unsigned int j);
+  const char* GetRow_CostCenterItemId1(unsigned int i, unsigned int j);
+  const char* GetRow_CostCenterItemId2(unsigned int i, unsigned int j);
+  const char* GetRow_CostCenterItemId3(unsigned int i, unsigned int j);
+  const char* GetRow_UnitId(unsigned int i, unsigned int j);
+  const char* GetRow_ProjectId(unsigned int i, unsigned int j);
+  int GetRow_WorkCostType(unsigned int i, unsigned int j);
+  double GetRow_WorkHours(unsigned int i, unsigned int j);
+  double GetRow_MaterialCosts(unsigned int i, unsigned int j);
+  bool GetRow_IsDiscountInFixedAmount(unsigned int i, unsigned int j);
+  double GetRow_DiscountFixedAmount(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfPersons(unsigned int i);
+  const char* GetPerson_Ssn(unsigned int i, unsigned int j);
+  double GetPerson_Amount(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfVatSpecification(unsigned int i);
+  double GetVatSpecification_AmountInvoiceCurrency(unsigned int i, unsigned int j);
+  double GetVatSpecification_VatAmountInvoiceCurrency(unsigned int i, unsigned int j);
+  double GetVatSpecification_VatPercent(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfSalesDocumentAttachments(unsigned int i);
+  const char* GetAttachment_Str(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Book-keeping events of customer invoices: those of one bank transaction, else of one
+// voucher, else those changed since a time (ordered by "CreatedUtc").
+class ZUKRCOMM_EXPORT CGetCustomerInvoicesBookKeepingEvents : public ZUKRPaginated {
+ public:
+  CGetCustomerInvoicesBookKeepingEvents();
+  CGetCustomerInvoicesBookKeepingEvents(const CGetCustomerInvoicesBookKeepingEvents& other);
+  CGetCustomerInvoicesBookKeepingEvents& operator=(const CGetCustomerInvoicesBookKeepingEvents& other);
+  ~CGetCustomerInvoicesBookKeepingEvents() override;
+
+  bool SetModifiedUtc(const char* time);
+  bool SetVoucherId(const char* id);
+  bool SetBankTransactionId(const char* id);
+
+  const char* GetInvoiceId(unsigned int i);
+  const char* GetVoucherId(unsigned int i);
+  const char* GetEventDate(unsigned int i);
+  const char* GetCreatedUtc(unsigned int i);
+  const char* GetInvoiceCurrencyCode(unsigned int i);
+  double GetTotalAmountInvoiceCurrency(unsigned int i);
+  double GetTotalAmountBaseCurrency(unsigned int i);
+  double GetRemainingAmountInvoiceCurrency(unsigned int i);
+  double GetRemainingAmountBaseCurrency(unsigned int i);
+  const char* GetBankTransactionId(unsigned int i);
+  double GetBankTransactionEventAmount(unsigned int i);
+  const char* GetBankTransactionEventAmountCurrency(unsigned int i);
+  double GetBankTransactionEventOriginalAmount(unsigned int i);
+  const char* GetBankTransactionEventOriginalAmountCurrency(unsigned int i);
+  double GetBankTransactionEventCharge(unsigned int i);
+  const char* GetBankTransactionEventChargeCurrency(unsigned int i);
+  double GetBankTransactionEventExchangeRate(unsigned int i);
+  int GetBookkeepingEventType(unsigned int i);
+  double GetRoundingAmount(unsigned int i);
+  const char* GetBankAccountId(unsigned int i);
+  int GetBankTransactionOrigin(unsigned int i);
+  double GetChangeValueBaseCurrency(unsigned int i);
+  double GetChangeValueInvoiceCurrency(unsigned int i);
+  double GetBankAmountBaseCurrency(unsigned int i);
+  double GetRoundingAmountInvoiceCurrency(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText modifiedUtc;
+  ZUKRText voucherId;
+  ZUKRText bankTransactionId;
+};
+
 // ---- Projects, cost centres, fiscal years --------------------------------
 
 // Projects: one by id, or those modified since a time ("ModifiedUtc"), in that order.

@@ -1,4 +1,4 @@
-// A table-driven check of a paged list's row getters: each getter is listed with its JSON
+// A table-driven check of a paged list's row getters (and of the lists inside a row): each getter is listed with its JSON
 // key, one answer of two rows is made from the table, and every getter must read its own
 // key with its own type (row 0), give the empty value for a key of another JSON type
 // (row 1) and its empty value past the end (row 2).
@@ -46,18 +46,17 @@ RowGetter<List> Getter(std::string key, bool (List::*getter)(unsigned int)) {
   return g;
 }
 
-// Row 0 holds each key with a value of its own type that no other key has (booleans
-// alternate); row 1 holds every key with a value of another type, except the odd booleans,
-// which are true there so that a bool getter cannot pass by always giving false.
-template <class List>
-std::string TwoRows(const std::vector<RowGetter<List>>& getters, const std::string& extra0 = "",
-                    const std::string& extra1 = "") {
-  std::string rows[2];
+// Object 0 holds each key with a value of its own type that no other key has (booleans
+// alternate); object 1 holds every key with a value of another type, except the odd
+// booleans, which are true there so that a bool getter cannot pass by always giving false.
+template <class Getters>
+std::string TwoObjects(const Getters& getters, const std::string& extra0, const std::string& extra1) {
+  std::string objects[2];
   for (int row = 0; row < 2; ++row) {
     std::map<std::string, std::string> nested;
-    std::string& out = rows[row];
+    std::string& out = objects[row];
     for (std::size_t n = 0; n < getters.size(); ++n) {
-      const RowGetter<List>& g = getters[n];
+      const auto& g = getters[n];
       std::string value;
       if (g.text) value = row == 0 ? "\"" + g.key + "-v\"" : std::to_string(n);
       if (g.integer) value = row == 0 ? std::to_string(100 + n) : "\"7\"";
@@ -75,7 +74,14 @@ std::string TwoRows(const std::vector<RowGetter<List>>& getters, const std::stri
     const std::string& extra = row == 0 ? extra0 : extra1;
     if (!extra.empty()) out += "," + extra;
   }
-  return R"({"Meta":{"CurrentPage":1},"Data":[{)" + rows[0] + "},{" + rows[1] + "}]}";
+  return "{" + objects[0] + "},{" + objects[1] + "}";
+}
+
+// A page of two rows; extra0 and extra1 are more members of row 0 and row 1 ("key":value).
+template <class List>
+std::string TwoRows(const std::vector<RowGetter<List>>& getters, const std::string& extra0 = "",
+                    const std::string& extra1 = "") {
+  return R"({"Meta":{"CurrentPage":1},"Data":[)" + TwoObjects(getters, extra0, extra1) + "]}";
 }
 
 template <class List>
@@ -85,7 +91,8 @@ void ExpectRowGetters(List& list, const std::vector<RowGetter<List>>& getters) {
     const RowGetter<List>& g = getters[n];
     SCOPED_TRACE(g.key);
     if (g.text) {
-      EXPECT_EQ(std::string((list.*g.text)(0)), g.key + "-v");
+      const char* text = (list.*g.text)(0);
+      EXPECT_EQ(std::string(text ? text : "(null)"), g.key + "-v");
       EXPECT_STREQ((list.*g.text)(1), "");
       EXPECT_EQ((list.*g.text)(2), nullptr);
     }
@@ -103,6 +110,82 @@ void ExpectRowGetters(List& list, const std::vector<RowGetter<List>>& getters) {
       EXPECT_EQ((list.*g.flag)(0), n % 2 == 0);
       EXPECT_EQ((list.*g.flag)(1), n % 2 != 0);
       EXPECT_FALSE((list.*g.flag)(2));
+    }
+  }
+}
+
+// The same for the getters of a list inside a row, taking (row, entry).
+template <class List>
+struct EntryGetter {
+  std::string key;
+  const char* (List::*text)(unsigned int, unsigned int) = nullptr;
+  int (List::*integer)(unsigned int, unsigned int) = nullptr;
+  double (List::*real)(unsigned int, unsigned int) = nullptr;
+  bool (List::*flag)(unsigned int, unsigned int) = nullptr;
+};
+
+template <class List>
+EntryGetter<List> ListGetter(std::string key, const char* (List::*getter)(unsigned int, unsigned int)) {
+  EntryGetter<List> g{std::move(key)};
+  g.text = getter;
+  return g;
+}
+template <class List>
+EntryGetter<List> ListGetter(std::string key, int (List::*getter)(unsigned int, unsigned int)) {
+  EntryGetter<List> g{std::move(key)};
+  g.integer = getter;
+  return g;
+}
+template <class List>
+EntryGetter<List> ListGetter(std::string key, double (List::*getter)(unsigned int, unsigned int)) {
+  EntryGetter<List> g{std::move(key)};
+  g.real = getter;
+  return g;
+}
+template <class List>
+EntryGetter<List> ListGetter(std::string key, bool (List::*getter)(unsigned int, unsigned int)) {
+  EntryGetter<List> g{std::move(key)};
+  g.flag = getter;
+  return g;
+}
+
+// A member "key":[entry 0, entry 1] for a row.
+template <class List>
+std::string TwoEntries(const std::string& key, const std::vector<EntryGetter<List>>& getters) {
+  return "\"" + key + "\":[" + TwoObjects(getters, "", "") + "]";
+}
+
+// Entries 0 and 1 of the row as TwoEntries made them, entry 2 and a row past the end empty.
+template <class List>
+void ExpectEntryGetters(List& list, unsigned int row, const std::vector<EntryGetter<List>>& getters) {
+  const unsigned int past = list.GetNumberOfItems();
+  for (std::size_t n = 0; n < getters.size(); ++n) {
+    const EntryGetter<List>& g = getters[n];
+    SCOPED_TRACE(g.key);
+    if (g.text) {
+      const char* text = (list.*g.text)(row, 0);
+      EXPECT_EQ(std::string(text ? text : "(null)"), g.key + "-v");
+      EXPECT_STREQ((list.*g.text)(row, 1), "");
+      EXPECT_EQ((list.*g.text)(row, 2), nullptr);
+      EXPECT_EQ((list.*g.text)(past, 0), nullptr);
+    }
+    if (g.integer) {
+      EXPECT_EQ((list.*g.integer)(row, 0), static_cast<int>(100 + n));
+      EXPECT_EQ((list.*g.integer)(row, 1), 0);
+      EXPECT_EQ((list.*g.integer)(row, 2), 0);
+      EXPECT_EQ((list.*g.integer)(past, 0), 0);
+    }
+    if (g.real) {
+      EXPECT_DOUBLE_EQ((list.*g.real)(row, 0), static_cast<double>(n) + 0.25);
+      EXPECT_DOUBLE_EQ((list.*g.real)(row, 1), 0.0);
+      EXPECT_DOUBLE_EQ((list.*g.real)(row, 2), 0.0);
+      EXPECT_DOUBLE_EQ((list.*g.real)(past, 0), 0.0);
+    }
+    if (g.flag) {
+      EXPECT_EQ((list.*g.flag)(row, 0), n % 2 == 0);
+      EXPECT_EQ((list.*g.flag)(row, 1), n % 2 != 0);
+      EXPECT_FALSE((list.*g.flag)(row, 2));
+      EXPECT_FALSE((list.*g.flag)(past, 0));
     }
   }
 }
