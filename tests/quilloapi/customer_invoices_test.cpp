@@ -17,14 +17,7 @@ using ZUKR_QuilloApi::CGetCustomerInvoicesBookKeepingEvents;
 class CustomerInvoices : public QuilloTest {};
 
 TEST_F(CustomerInvoices, RequestsCarryTheIdFilterOrTheirOwnTimeParameter) {
-  struct Case {
-    const char* id;
-    const char* time;
-    int page;
-    int pageSize;
-    const char* target;
-  };
-  const Case cases[] = {
+  ExpectSelectTargets<CGetCustomerInvoices>({
       {nullptr, nullptr, 0, 0, "/v2/customerinvoices"},
       {nullptr, nullptr, 2, 50, "/v2/customerinvoices?$page=2&$pagesize=50"},
       {"X", nullptr, 0, 100, "/v2/customerinvoices?$pagesize=100&$filter=Id+eq+X"},
@@ -34,18 +27,7 @@ TEST_F(CustomerInvoices, RequestsCarryTheIdFilterOrTheirOwnTimeParameter) {
       {"X", "T", 0, 0, "/v2/customerinvoices?$filter=Id+eq+X"},
       {"", "T", 0, 0, "/v2/customerinvoices?modifiedSinceUtc=T&$orderby=ModifiedUtc"},
       {nullptr, "", 0, 0, "/v2/customerinvoices"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    CGetCustomerInvoices invoices;
-    Authorize(invoices);
-    if (c.id) invoices.SetId(c.id);
-    if (c.time) invoices.SetModifiedUtc(c.time);
-    invoices.SetPage(c.page);
-    invoices.SetPageSize(c.pageSize);
-    EXPECT_EQ(invoices.Call(), 0);
-    EXPECT_EQ(LastRequest().target, c.target);
-  }
+  });
 }
 
 TEST_F(CustomerInvoices, EveryGetterReadsItsKeyWithItsType) {

@@ -17,14 +17,7 @@ using ZUKR_QuilloApi::CGetTermsOfPayments;
 class Customers : public QuilloTest {};
 
 TEST_F(Customers, RequestsCarryThePagingAndTheIdOrTimeFilter) {
-  struct Case {
-    const char* id;
-    const char* time;
-    int page;
-    int pageSize;
-    const char* target;
-  };
-  const Case cases[] = {
+  ExpectSelectTargets<CGetCustomers>({
       {nullptr, nullptr, 0, 0, "/v2/customers"},
       {nullptr, nullptr, 2, 50, "/v2/customers?$page=2&$pagesize=50"},
       {"c#1", nullptr, 0, 100, "/v2/customers?$pagesize=100&$filter=Id+eq+c%231"},
@@ -33,18 +26,7 @@ TEST_F(Customers, RequestsCarryThePagingAndTheIdOrTimeFilter) {
       {"X", "T", 0, 0, "/v2/customers?$filter=Id+eq+X"},
       {"", "T", 0, 0, "/v2/customers?$filter=ChangedUtc+ge+T&$orderby=ChangedUtc"},
       {nullptr, "", 0, 0, "/v2/customers"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    CGetCustomers customers;
-    Authorize(customers);
-    if (c.id) customers.SetId(c.id);
-    if (c.time) customers.SetModifiedUtc(c.time);
-    customers.SetPage(c.page);
-    customers.SetPageSize(c.pageSize);
-    EXPECT_EQ(customers.Call(), 0);
-    EXPECT_EQ(LastRequest().target, c.target);
-  }
+  });
 }
 
 TEST_F(Customers, EveryGetterReadsItsKeyWithItsType) {

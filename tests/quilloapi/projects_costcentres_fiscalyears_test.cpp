@@ -18,14 +18,7 @@ using ZUKR_QuilloApi::CGetProjects;
 class ProjectsCostCentresFiscalYears : public QuilloTest {};
 
 TEST_F(ProjectsCostCentresFiscalYears, RequestsCarryThePagingAndTheProjectsFilter) {
-  struct Case {
-    const char* id;
-    const char* time;
-    int page;
-    int pageSize;
-    const char* target;
-  };
-  const Case cases[] = {
+  ExpectSelectTargets<CGetProjects>({
       {nullptr, nullptr, 0, 0, "/v2/projects"},
       {"p?1", nullptr, 0, 0, "/v2/projects?$filter=Id+eq+p%3F1"},
       {nullptr, "2024-05-01T10:00:00+01:00", 2, 100,
@@ -33,18 +26,7 @@ TEST_F(ProjectsCostCentresFiscalYears, RequestsCarryThePagingAndTheProjectsFilte
        "&$orderby=ModifiedUtc"},
       {"X", "T", 0, 0, "/v2/projects?$filter=Id+eq+X"},
       {nullptr, "", 0, 0, "/v2/projects"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    CGetProjects projects;
-    Authorize(projects);
-    if (c.id) projects.SetId(c.id);
-    if (c.time) projects.SetModifiedUtc(c.time);
-    projects.SetPage(c.page);
-    projects.SetPageSize(c.pageSize);
-    EXPECT_EQ(projects.Call(), 0);
-    EXPECT_EQ(LastRequest().target, c.target);
-  }
+  });
 
   CGetCostCenters centres;
   Authorize(centres);

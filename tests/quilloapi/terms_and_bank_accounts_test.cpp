@@ -27,30 +27,14 @@ TEST_F(TermsAndBankAccounts, RequestsCarryThePagingAndTheBankAccountsFilter) {
   EXPECT_EQ(LastRequest().target, "/v2/termsofpayments?$page=1&$pagesize=100");
   EXPECT_EQ(LastRequest().method, "GET");
 
-  struct Case {
-    const char* id;
-    const char* time;
-    int page;
-    const char* target;
-  };
-  const Case cases[] = {
-      {nullptr, nullptr, 0, "/v2/bankaccounts"},
-      {"b/1", nullptr, 0, "/v2/bankaccounts?$filter=Id+eq+b%2F1"},
-      {nullptr, "2024-05-01T10:00:00+02:00", 2,
+  ExpectSelectTargets<CGetBankAccounts>({
+      {nullptr, nullptr, 0, 0, "/v2/bankaccounts"},
+      {"b/1", nullptr, 0, 0, "/v2/bankaccounts?$filter=Id+eq+b%2F1"},
+      {nullptr, "2024-05-01T10:00:00+02:00", 2, 0,
        "/v2/bankaccounts?$page=2&$filter=ModifiedUtc+ge+2024-05-01T10%3A00%3A00%2B02%3A00&$orderby=ModifiedUtc"},
-      {"b1", "2024-05-01", 0, "/v2/bankaccounts?$filter=Id+eq+b1"},
-      {"", "2024-05-01", 0, "/v2/bankaccounts?$filter=ModifiedUtc+ge+2024-05-01&$orderby=ModifiedUtc"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    CGetBankAccounts accounts;
-    Authorize(accounts);
-    if (c.id) accounts.SetId(c.id);
-    if (c.time) accounts.SetModifiedUtc(c.time);
-    accounts.SetPage(c.page);
-    EXPECT_EQ(accounts.Call(), 0);
-    EXPECT_EQ(LastRequest().target, c.target);
-  }
+      {"b1", "2024-05-01", 0, 0, "/v2/bankaccounts?$filter=Id+eq+b1"},
+      {"", "2024-05-01", 0, 0, "/v2/bankaccounts?$filter=ModifiedUtc+ge+2024-05-01&$orderby=ModifiedUtc"},
+  });
   EXPECT_NE(LogText().find("ZUKR_QuilloApi::CGetBankAccounts::_Call()"), std::string::npos);
 }
 
