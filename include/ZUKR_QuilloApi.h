@@ -191,6 +191,469 @@ class ZUKRCOMM_EXPORT CGetUnits : public ZUKRPaginated {
   int _Call() override;
 };
 
+// ---- Customer invoices and their book-keeping events ---------------------
+
+// Customer invoices: one by id, or those changed since a time (a parameter of their own,
+// ordered by "ModifiedUtc"); each with its rows, persons, VAT specification and attachments.
+class ZUKRCOMM_EXPORT CGetCustomerInvoices : public ZUKRPaginated {
+ public:
+  CGetCustomerInvoices();
+  CGetCustomerInvoices(const CGetCustomerInvoices& other);
+  CGetCustomerInvoices& operator=(const CGetCustomerInvoices& other);
+  ~CGetCustomerInvoices() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  bool GetEuThirdParty(unsigned int i);
+  bool GetIsCreditInvoice(unsigned int i);
+  const char* GetCurrencyCode(unsigned int i);
+  double GetCurrencyRate(unsigned int i);
+  const char* GetCreatedByUserId(unsigned int i);
+  double GetTotalAmount(unsigned int i);
+  double GetTotalVatAmount(unsigned int i);
+  double GetTotalRoundings(unsigned int i);
+  double GetTotalAmountInvoiceCurrency(unsigned int i);
+  double GetTotalVatAmountInvoiceCurrency(unsigned int i);
+  const char* GetCustomerId(unsigned int i);
+  const char* GetInvoiceDate(unsigned int i);
+  const char* GetDueDate(unsigned int i);
+  const char* GetDeliveryDate(unsigned int i);
+  int GetRotReducedInvoicingType(unsigned int i);
+  double GetRotReducedInvoicingAmount(unsigned int i);
+  double GetRotReducedInvoicingPercent(unsigned int i);
+  const char* GetRotReducedInvoicingPropertyName(unsigned int i);
+  const char* GetRotReducedInvoicingOrgNumber(unsigned int i);
+  bool GetRotReducedInvoicingAutomaticDistribution(unsigned int i);
+  const char* GetElectronicReference(unsigned int i);
+  const char* GetElectronicAddress(unsigned int i);
+  const char* GetEdiServiceDelivererId(unsigned int i);
+  const char* GetOurReference(unsigned int i);
+  const char* GetYourReference(unsigned int i);
+  const char* GetInvoiceCustomerName(unsigned int i);
+  const char* GetInvoiceAddress1(unsigned int i);
+  const char* GetInvoiceAddress2(unsigned int i);
+  const char* GetInvoicePostalCode(unsigned int i);
+  const char* GetInvoiceCity(unsigned int i);
+  const char* GetInvoiceCountryCode(unsigned int i);
+  const char* GetDeliveryCustomerName(unsigned int i);
+  const char* GetDeliveryAddress1(unsigned int i);
+  const char* GetDeliveryAddress2(unsigned int i);
+  const char* GetDeliveryPostalCode(unsigned int i);
+  const char* GetDeliveryCity(unsigned int i);
+  const char* GetDeliveryCountryCode(unsigned int i);
+  const char* GetDeliveryMethodName(unsigned int i);
+  const char* GetDeliveryTermName(unsigned int i);
+  const char* GetDeliveryMethodCode(unsigned int i);
+  const char* GetDeliveryTermCode(unsigned int i);
+  bool GetCustomerIsPrivatePerson(unsigned int i);
+  const char* GetTermsOfPaymentId(unsigned int i);
+  const char* GetCustomerEmail(unsigned int i);
+  int GetInvoiceNumber(unsigned int i);
+  const char* GetCustomerNumber(unsigned int i);
+  const char* GetPaymentReferenceNumber(unsigned int i);
+  int GetRotPropertyType(unsigned int i);
+  bool GetHasTavrixError(unsigned int i);
+  bool GetIsNotDelivered(unsigned int i);
+  bool GetReverseChargeOnConstructionServices(unsigned int i);
+  double GetWorkHouseOtherCosts(unsigned int i);
+  double GetRemainingAmount(unsigned int i);
+  double GetRemainingAmountInvoiceCurrency(unsigned int i);
+  const char* GetReferringInvoiceId(unsigned int i);
+  const char* GetCreatedFromOrderId(unsigned int i);
+  const char* GetCreatedFromDraftId(unsigned int i);
+  const char* GetVoucherNumber(unsigned int i);
+  const char* GetVoucherId(unsigned int i);
+  const char* GetCreatedUtc(unsigned int i);
+  const char* GetModifiedUtc(unsigned int i);
+  bool GetReversedConstructionVatInvoicing(unsigned int i);
+  bool GetIncludesVat(unsigned int i);
+  int GetSendType(unsigned int i);
+  unsigned int GetNumberOfRows(unsigned int i);
+  const char* GetRow_Id(unsigned int i, unsigned int j);
+  const char* GetRow_ArticleNumber(unsigned int i, unsigned int j);
+  const char* GetRow_ArticleId(unsigned int i, unsigned int j);
+  double GetRow_AmountNoVat(unsigned int i, unsigned int j);
+  double GetRow_PercentVat(unsigned int i, unsigned int j);
+  int GetRow_LineNumber(unsigned int i, unsigned int j);
+  bool GetRow_IsTextRow(unsigned int i, unsigned int j);
+  const char* GetRow_Text(unsigned int i, unsigned int j);
+  double GetRow_UnitPrice(unsigned int i, unsigned int j);
+  const char* GetRow_UnitAbbreviation(unsigned int i, unsigned int j);
+  const char* GetRow_UnitAbbreviationEnglish(unsigned int i, unsigned int j);
+  double GetRow_DiscountPercentage(unsigned int i, unsigned int j);
+  double GetRow_Quantity(unsigned int i, unsigned int j);
+  bool GetRow_IsWorkCost(unsigned int i, unsigned int j);
+  bool GetRow_IsVatFree(unsigned int i, unsigned int j);
+  const char* GetRow_CostCenterItemId1(unsigned int i, unsigned int j);
+  const char* GetRow_CostCenterItemId2(unsigned int i, unsigned int j);
+  const char* GetRow_CostCenterItemId3(unsigned int i, unsigned int j);
+  const char* GetRow_UnitId(unsigned int i, unsigned int j);
+  const char* GetRow_ProjectId(unsigned int i, unsigned int j);
+  int GetRow_WorkCostType(unsigned int i, unsigned int j);
+  double GetRow_WorkHours(unsigned int i, unsigned int j);
+  double GetRow_MaterialCosts(unsigned int i, unsigned int j);
+  bool GetRow_IsDiscountInFixedAmount(unsigned int i, unsigned int j);
+  double GetRow_DiscountFixedAmount(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfPersons(unsigned int i);
+  const char* GetPerson_Ssn(unsigned int i, unsigned int j);
+  double GetPerson_Amount(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfVatSpecification(unsigned int i);
+  double GetVatSpecification_AmountInvoiceCurrency(unsigned int i, unsigned int j);
+  double GetVatSpecification_VatAmountInvoiceCurrency(unsigned int i, unsigned int j);
+  double GetVatSpecification_VatPercent(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfSalesDocumentAttachments(unsigned int i);
+  const char* GetAttachment_Str(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Book-keeping events of customer invoices: those of one bank transaction, else of one
+// voucher, else those changed since a time (ordered by "CreatedUtc").
+class ZUKRCOMM_EXPORT CGetCustomerInvoicesBookKeepingEvents : public ZUKRPaginated {
+ public:
+  CGetCustomerInvoicesBookKeepingEvents();
+  CGetCustomerInvoicesBookKeepingEvents(const CGetCustomerInvoicesBookKeepingEvents& other);
+  CGetCustomerInvoicesBookKeepingEvents& operator=(const CGetCustomerInvoicesBookKeepingEvents& other);
+  ~CGetCustomerInvoicesBookKeepingEvents() override;
+
+  bool SetModifiedUtc(const char* time);
+  bool SetVoucherId(const char* id);
+  bool SetBankTransactionId(const char* id);
+
+  const char* GetInvoiceId(unsigned int i);
+  const char* GetVoucherId(unsigned int i);
+  const char* GetEventDate(unsigned int i);
+  const char* GetCreatedUtc(unsigned int i);
+  const char* GetInvoiceCurrencyCode(unsigned int i);
+  double GetTotalAmountInvoiceCurrency(unsigned int i);
+  double GetTotalAmountBaseCurrency(unsigned int i);
+  double GetRemainingAmountInvoiceCurrency(unsigned int i);
+  double GetRemainingAmountBaseCurrency(unsigned int i);
+  const char* GetBankTransactionId(unsigned int i);
+  double GetBankTransactionEventAmount(unsigned int i);
+  const char* GetBankTransactionEventAmountCurrency(unsigned int i);
+  double GetBankTransactionEventOriginalAmount(unsigned int i);
+  const char* GetBankTransactionEventOriginalAmountCurrency(unsigned int i);
+  double GetBankTransactionEventCharge(unsigned int i);
+  const char* GetBankTransactionEventChargeCurrency(unsigned int i);
+  double GetBankTransactionEventExchangeRate(unsigned int i);
+  int GetBookkeepingEventType(unsigned int i);
+  double GetRoundingAmount(unsigned int i);
+  const char* GetBankAccountId(unsigned int i);
+  int GetBankTransactionOrigin(unsigned int i);
+  double GetChangeValueBaseCurrency(unsigned int i);
+  double GetChangeValueInvoiceCurrency(unsigned int i);
+  double GetBankAmountBaseCurrency(unsigned int i);
+  double GetRoundingAmountInvoiceCurrency(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText modifiedUtc;
+  ZUKRText voucherId;
+  ZUKRText bankTransactionId;
+};
+
+// ---- Projects, cost centres, fiscal years --------------------------------
+
+// Projects: one by id, or those modified since a time ("ModifiedUtc"), in that order.
+class ZUKRCOMM_EXPORT CGetProjects : public ZUKRPaginated {
+ public:
+  CGetProjects();
+  CGetProjects(const CGetProjects& other);
+  CGetProjects& operator=(const CGetProjects& other);
+  ~CGetProjects() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  const char* GetNumber(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetStartDate(unsigned int i);
+  const char* GetEndDate(unsigned int i);
+  const char* GetCustomerId(unsigned int i);
+  const char* GetCustomerName(unsigned int i);
+  const char* GetNotes(unsigned int i);
+  int GetStatus(unsigned int i);
+  const char* GetModifiedUtc(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Cost centres, each with its items (no filter).
+class ZUKRCOMM_EXPORT CGetCostCenters : public ZUKRPaginated {
+ public:
+  CGetCostCenters();
+  CGetCostCenters(const CGetCostCenters& other);
+  CGetCostCenters& operator=(const CGetCostCenters& other);
+  ~CGetCostCenters() override;
+
+  const char* GetName(unsigned int i);
+  int GetNumber(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  const char* GetId(unsigned int i);
+  unsigned int GetNumberOfCostCenterItems(unsigned int i);
+  const char* GetCostCenterItem_CostCenterId(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_Id(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_Name(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_ShortName(unsigned int i, unsigned int j);
+  bool GetCostCenterItem_IsActive(unsigned int i, unsigned int j);
+  const char* GetCostCenterItem_CreatedUtc(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+};
+
+// Fiscal years (no filter).
+class ZUKRCOMM_EXPORT CGetFiscalYears : public ZUKRPaginated {
+ public:
+  CGetFiscalYears();
+  CGetFiscalYears(const CGetFiscalYears& other);
+  CGetFiscalYears& operator=(const CGetFiscalYears& other);
+  ~CGetFiscalYears() override;
+
+  const char* GetId(unsigned int i);
+  const char* GetStartDate(unsigned int i);
+  const char* GetEndDate(unsigned int i);
+  bool GetIsLockedForAccounting(unsigned int i);
+  int GetBookkeepingMethod(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
+// ---- Terms of payment, bank accounts, articles, customers -----------------
+//
+// Lists that select by id or change time take the id first: a non-empty id wins.
+
+// Terms of payment, all of them (no filter).
+class ZUKRCOMM_EXPORT CGetTermsOfPayments : public ZUKRPaginated {
+ public:
+  CGetTermsOfPayments();
+  CGetTermsOfPayments(const CGetTermsOfPayments& other);
+  CGetTermsOfPayments& operator=(const CGetTermsOfPayments& other);
+  ~CGetTermsOfPayments() override;
+
+  const char* GetId(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNameEnglish(unsigned int i);
+  int GetNumberOfDays(unsigned int i);
+  int GetTermsOfPaymentTypeId(unsigned int i);
+  const char* GetTermsOfPaymentTypeText(unsigned int i);
+  bool GetAvailableForSales(unsigned int i);
+  bool GetAvailableForPurchase(unsigned int i);
+
+ protected:
+  int _Call() override;
+};
+
+// Bank accounts: one by id, or those modified since a time ("ModifiedUtc"), in that order.
+class ZUKRCOMM_EXPORT CGetBankAccounts : public ZUKRPaginated {
+ public:
+  CGetBankAccounts();
+  CGetBankAccounts(const CGetBankAccounts& other);
+  CGetBankAccounts& operator=(const CGetBankAccounts& other);
+  ~CGetBankAccounts() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetBank(unsigned int i);
+  int GetBankAccountType(unsigned int i);
+  const char* GetBankAccountTypeDescription(unsigned int i);
+  const char* GetBban(unsigned int i);
+  const char* GetIban(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetId(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  int GetLedgerAccountNumber(unsigned int i);
+  bool GetHasActiveBankAgreement(unsigned int i);
+  bool GetIsDefaultChequeAccount(unsigned int i);
+  const char* GetCurrencyCode(unsigned int i);
+  const char* GetModifiedUtc(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Articles: one by id, or those changed since a time ("ChangedUtc"); prices with two
+// decimals on request. Each article has its labels.
+class ZUKRCOMM_EXPORT CGetArticles : public ZUKRPaginated {
+ public:
+  CGetArticles();
+  CGetArticles(const CGetArticles& other);
+  CGetArticles& operator=(const CGetArticles& other);
+  ~CGetArticles() override;
+
+  bool SetShowPricesWithTwoDecimals(bool show);
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  const char* GetNumber(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNameEnglish(unsigned int i);
+  double GetNetPrice(unsigned int i);
+  double GetGrossPrice(unsigned int i);
+  const char* GetCodingId(unsigned int i);
+  const char* GetCodingName(unsigned int i);
+  const char* GetUnitId(unsigned int i);
+  const char* GetUnitName(unsigned int i);
+  const char* GetUnitAbbreviation(unsigned int i);
+  double GetStockBalance(unsigned int i);
+  const char* GetStockBalanceManuallyChangedUtc(unsigned int i);
+  double GetStockBalanceReserved(unsigned int i);
+  double GetStockBalanceAvailable(unsigned int i);
+  const char* GetChangedUtc(unsigned int i);
+  int GetHouseWorkType(unsigned int i);
+  double GetPurchasePrice(unsigned int i);
+  const char* GetPurchasePriceManuallyChangedUtc(unsigned int i);
+  bool GetSendToWebshop(unsigned int i);
+  bool GetUsesMoss(unsigned int i);
+  unsigned int GetNumberOfLabels(unsigned int i);
+  const char* GetLabel_Id(unsigned int i, unsigned int j);
+  const char* GetLabel_Name(unsigned int i, unsigned int j);
+  const char* GetLabel_Description(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;  bool showPricesWithTwoDecimals = false;
+};
+
+// Article account codings: one by id, or those changed since a time ("ChangedUtc").
+class ZUKRCOMM_EXPORT CGetArticleAccountCodings : public ZUKRPaginated {
+ public:
+  CGetArticleAccountCodings();
+  CGetArticleAccountCodings(const CGetArticleAccountCodings& other);
+  CGetArticleAccountCodings& operator=(const CGetArticleAccountCodings& other);
+  ~CGetArticleAccountCodings() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNameEnglish(unsigned int i);
+  const char* GetType(unsigned int i);
+  const char* GetVatRate(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  double GetVatRatePercent(unsigned int i);
+  int GetDomesticSalesSubjectToReversedConstructionVatAccountNumber(unsigned int i);
+  int GetDomesticSalesSubjectToVatAccountNumber(unsigned int i);
+  int GetDomesticSalesVatExemptAccountNumber(unsigned int i);
+  int GetForeignSalesSubjectToMossAccountNumber(unsigned int i);
+  int GetForeignSalesSubjectToThirdPartySalesAccountNumber(unsigned int i);
+  int GetForeignSalesSubjectToVatWithinEuAccountNumber(unsigned int i);
+  int GetForeignSalesVatExemptOutsideEuAccountNumber(unsigned int i);
+  int GetForeignSalesVatExemptWithinEuAccountNumber(unsigned int i);
+  int GetDomesticSalesVatCodeExemptAccountNumber(unsigned int i);
+  const char* GetChangedUtc(unsigned int i);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
+// Customers: one by id, or those changed since a time ("ChangedUtc"); each with its terms
+// of payment, e-mail addresses and labels.
+class ZUKRCOMM_EXPORT CGetCustomers : public ZUKRPaginated {
+ public:
+  CGetCustomers();
+  CGetCustomers(const CGetCustomers& other);
+  CGetCustomers& operator=(const CGetCustomers& other);
+  ~CGetCustomers() override;
+
+  bool SetId(const char* id);
+  bool SetModifiedUtc(const char* time);
+
+  const char* GetId(unsigned int i);
+  const char* GetCustomerNumber(unsigned int i);
+  const char* GetCorporateIdentityNumber(unsigned int i);
+  const char* GetContactPersonEmail(unsigned int i);
+  const char* GetContactPersonMobile(unsigned int i);
+  const char* GetContactPersonName(unsigned int i);
+  const char* GetContactPersonPhone(unsigned int i);
+  const char* GetCurrencyCode(unsigned int i);
+  const char* GetEmailAddress(unsigned int i);
+  const char* GetInvoiceAddress1(unsigned int i);
+  const char* GetInvoiceAddress2(unsigned int i);
+  const char* GetInvoiceCity(unsigned int i);
+  const char* GetInvoiceCountryCode(unsigned int i);
+  const char* GetInvoicePostalCode(unsigned int i);
+  const char* GetDeliveryCustomerName(unsigned int i);
+  const char* GetDeliveryAddress1(unsigned int i);
+  const char* GetDeliveryAddress2(unsigned int i);
+  const char* GetDeliveryCity(unsigned int i);
+  const char* GetDeliveryCountryCode(unsigned int i);
+  const char* GetDeliveryPostalCode(unsigned int i);
+  const char* GetDeliveryMethodId(unsigned int i);
+  const char* GetDeliveryTermId(unsigned int i);
+  const char* GetPayToAccountId(unsigned int i);
+  const char* GetName(unsigned int i);
+  const char* GetNote(unsigned int i);
+  bool GetReverseChargeOnConstructionServices(unsigned int i);
+  int GetWebshopCustomerNumber(unsigned int i);
+  const char* GetMobilePhone(unsigned int i);
+  const char* GetTelephone(unsigned int i);
+  const char* GetTermsOfPaymentId(unsigned int i);
+  const char* GetVatNumber(unsigned int i);
+  const char* GetWwwAddress(unsigned int i);
+  const char* GetLastInvoiceDate(unsigned int i);
+  bool GetIsPrivatePerson(unsigned int i);
+  bool GetIsNorthernIreland(unsigned int i);
+  double GetDiscountPercentage(unsigned int i);
+  const char* GetChangedUtc(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  bool GetForceBookkeepVat(unsigned int i);
+  const char* GetEdiGlnNumber(unsigned int i);
+  const char* GetSalesDocumentLanguage(unsigned int i);
+  const char* GetElectronicAddress(unsigned int i);
+  const char* GetElectronicReference(unsigned int i);
+  const char* GetEdiServiceDelivererId(unsigned int i);
+  const char* GetTavrixActivationEmailSentDate(unsigned int i);
+  const char* GetTavrixRegistrationRequestSentDate(unsigned int i);
+  bool GetIsFutureInvoiceDateAllowed(unsigned int i);
+  const char* GetTermsOfPayment_Id(unsigned int i);
+  const char* GetTermsOfPayment_Name(unsigned int i);
+  const char* GetTermsOfPayment_NameEnglish(unsigned int i);
+  int GetTermsOfPayment_NumberOfDays(unsigned int i);
+  int GetTermsOfPayment_TermsOfPaymentTypeId(unsigned int i);
+  const char* GetTermsOfPayment_TermsOfPaymentTypeText(unsigned int i);
+  bool GetTermsOfPayment_AvailableForSales(unsigned int i);
+  bool GetTermsOfPayment_AvailableForPurchase(unsigned int i);
+  unsigned int GetNumberOfEmailAddresses(unsigned int i);
+  const char* GetEmailAddress_Str(unsigned int i, unsigned int j);
+  unsigned int GetNumberOfLabels(unsigned int i);
+  const char* GetLabel_Id(unsigned int i, unsigned int j);
+  const char* GetLabel_Name(unsigned int i, unsigned int j);
+  const char* GetLabel_Description(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText id;
+  ZUKRText modifiedUtc;
+};
+
 // ---- Company settings ----------------------------------------------------
 //
 // The answer of both company-settings operations and its getters. Without an answer:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ZUKRComm.h"
 #include "support/directory_fixture.h"
@@ -37,6 +38,30 @@ class QuilloTest : public zukr::test::DirectoryFixture {
   RecordedRequest LastRequest() {
     EXPECT_GE(server.RequestCount(), 1u);
     return server.LastRequest();
+  }
+
+  // The lists that select one record by id or those changed since a time: per case, one
+  // Call() of a fresh list and the target that the server saw.
+  struct SelectCase {
+    const char* id;    // null: not set
+    const char* time;  // null: not set
+    int page;
+    int pageSize;
+    const char* target;
+  };
+  template <class List>
+  void ExpectSelectTargets(const std::vector<SelectCase>& cases) {
+    for (const SelectCase& c : cases) {
+      SCOPED_TRACE(c.target);
+      List list;
+      Authorize(list);
+      if (c.id) list.SetId(c.id);
+      if (c.time) list.SetModifiedUtc(c.time);
+      list.SetPage(c.page);
+      list.SetPageSize(c.pageSize);
+      EXPECT_EQ(list.Call(), 0);
+      EXPECT_EQ(LastRequest().target, c.target);
+    }
   }
 
   LoopbackServer server;  // the accounting API

@@ -68,14 +68,25 @@ void CGetPaginatedCmd::SetFilter(utility::string_t field, utility::string_t op, 
 
 void CGetPaginatedCmd::FilterByIdOrTime(const ZUKRText& id, const utility::string_t& timeField,
                                         const ZUKRText& time) {
-  if (id && !id->empty())
-    SetFilter(U("Id"), U("eq"), zukr::ToWideString(id), false);
-  else if (time && !time->empty())
+  if (FilterByEquality(U("Id"), id)) return;
+  if (time && !time->empty())
     SetFilter(timeField, U("ge"), zukr::ToWideString(time), true);
 }
 
 void CGetPaginatedCmd::AddParameter(utility::string_t name, utility::string_t value) {
   parameters_.emplace_back(std::move(name), std::move(value));
+}
+
+bool CGetPaginatedCmd::FilterByEquality(const utility::string_t& field, const ZUKRText& value) {
+  if (!value || value->empty()) return false;
+  SetFilter(field, U("eq"), zukr::ToWideString(value), false);
+  return true;
+}
+
+void CGetPaginatedCmd::AddModifiedSince(const ZUKRText& time, const utility::string_t& orderField) {
+  if (!time || time->empty()) return;
+  AddParameter(U("modifiedSinceUtc"), zukr::ToWideString(time));
+  AddParameter(U("$orderby"), orderField);
 }
 
 // ---- ZUKRPaginated -------------------------------------------------------

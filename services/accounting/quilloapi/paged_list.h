@@ -54,6 +54,11 @@ class CGetPaginatedCmd : public JsonGetCommand {
   void FilterByIdOrTime(const ZUKRText& id, const utility::string_t& timeField, const ZUKRText& time);
   // A parameter of the list's own after the paging and the filter; the value is percent-encoded.
   void AddParameter(utility::string_t name, utility::string_t value);
+  // "<field> eq <value>" for a non-empty 8-bit host text; false, and nothing set, otherwise.
+  bool FilterByEquality(const utility::string_t& field, const ZUKRText& value);
+  // The lists that select by time through a parameter instead of the filter: a non-empty
+  // time gives "modifiedSinceUtc=<time>&$orderby=<orderField>".
+  void AddModifiedSince(const ZUKRText& time, const utility::string_t& orderField);
 
   int page = 0;
   int pageSize = 0;

@@ -1,0 +1,13 @@
+// The label that articles and customers carry ("ArticleLabels", "CustomerLabels").
+#pragma once
+
+#include "framework/record_table.h"
+
+namespace ZUKR_QuilloApi {
+
+struct LabelItem {
+  enum : int { Id, Name, Description };
+};
+extern const zukr::RecordTable kLabel;
+
+}  // namespace ZUKR_QuilloApi
