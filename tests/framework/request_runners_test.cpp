@@ -415,7 +415,13 @@ TEST_F(RequestRunnersTest, NoAnswerBytesCrashTheHost) {
       server.Enqueue(Response::NotHttp(c.bytes));
       ScriptedCommand command;
       Outcome o = Run(runner, server.Url(), command);
-      EXPECT_EQ(o.code, c.code);
+      const std::string logged = o.logLines.empty() ? std::string() : o.logLines.front();
+      // A refused chunk size reaches the runner either as the refusal itself (893) or as the
+      // SDK's complaint about the stream it then closed (899), by which thread sees it first.
+      if (std::string(c.name).rfind("chunk size -", 0) == 0 && c.code == 893)
+        EXPECT_TRUE(o.code == 893 || o.code == 899) << o.code << " " << logged;
+      else
+        EXPECT_EQ(o.code, c.code) << logged;
       EXPECT_LT(o.elapsed, 5s);
       EXPECT_EQ(o.logLines.size(), o.code == 0 ? 0u : 1u);
       if (o.code != 0) continue;
