@@ -194,7 +194,7 @@ class ZUKRCOMM_EXPORT CGetUnits : public ZUKRPaginated {
 // ---- Customer invoices and their book-keeping events ---------------------
 
 // Customer invoices: one by id, or those changed since a time (a parameter of their own,
-// ordered by "ModifiedUtc"); each with its rows, persons, VAT specification and attachments.
+// ordered by "ModifiedUtc"); each with its rows, persons, VAT breakdown and attachments.
 class ZUKRCOMM_EXPORT CGetCustomerInvoices : public ZUKRPaginated {
  public:
   CGetCustomerInvoices();

@@ -1,4 +1,4 @@
-// Customer invoices with their rows, persons, VAT specification and attachment texts.
+// Customer invoices with their rows, persons, VAT breakdown and attachment texts.
 #include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
