@@ -5,20 +5,20 @@
 
 #include "ZUKRMiscFunc.h"
 #include "bench_env.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/request_runners.h"
-#include "framework/rest_client.h"
-#include "framework/text_conversion.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
+#include "framework/text/text_conversion.h"
 
 #if __has_include("ZUKR_QuilloApi.h")
 #include "ZUKR_QuilloApi.h"
 #define ZUKR_BENCH_SERVICE_CLASSES 1
 #else
-#include "framework/json_readers.h"
-#include "framework/log.h"
+#include "framework/json/json_readers.h"
+#include "framework/settings/log.h"
 #include "framework/platform/profile_file.h"
-#include "framework/settings.h"
+#include "framework/settings/settings.h"
 #endif
 
 namespace zukr::bench {

@@ -3,7 +3,7 @@
 //
 //   In a namespace's public header:   ZUKR_SERVICE_SETTINGS_CLASS(ZUKRFJMiscFunc);
 //   In one of its sources:            ZUKR_SERVICE_SETTINGS_IMPL(ZUKRFJMiscFunc, "QuilloApi");
-//                                     (from "framework/service_settings.h")
+//                                     (from "framework/settings/service_settings.h")
 //
 // GetBaseUrl(buffer, size) copies the stored value, cut to size - 1 bytes, and does
 // nothing when buffer is null or size is below 1. SetBaseUrl(url) stores the URL with

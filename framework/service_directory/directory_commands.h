@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ZUKR_ServiceDirectory.h"
-#include "framework/json_command.h"
+#include "framework/http/json_command.h"
 
 namespace zukr {
 

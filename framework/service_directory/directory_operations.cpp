@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ZUKR_ServiceDirectory.h"
-#include "framework/http_response.h"
-#include "framework/log.h"
-#include "framework/request_runners.h"
-#include "framework/rest_client.h"
+#include "framework/http/http_response.h"
+#include "framework/settings/log.h"
+#include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
 #include "framework/service_directory/directory_commands.h"
 #include "framework/service_directory/directory_settings.h"
-#include "framework/text_conversion.h"
+#include "framework/text/text_conversion.h"
 
 namespace {
 

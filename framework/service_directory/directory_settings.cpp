@@ -4,7 +4,7 @@
 
 #include "ZUKR_ServiceDirectory.h"
 #include "framework/platform/profile_file.h"
-#include "framework/settings.h"
+#include "framework/settings/settings.h"
 
 namespace zukr {
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "ZUKR_ServiceDirectory.h"
-#include "framework/md5_hash.h"
-#include "framework/text_conversion.h"
+#include "framework/credentials/md5_hash.h"
+#include "framework/text/text_conversion.h"
 
 namespace {
 

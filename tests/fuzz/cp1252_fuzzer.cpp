@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/platform/cp1252.h"
-#include "framework/text_conversion.h"
+#include "framework/text/text_conversion.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace zukr;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "CJsonValue.h"
-#include "framework/json_readers.h"
-#include "framework/text_conversion.h"
+#include "framework/json/json_readers.h"
+#include "framework/text/text_conversion.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace zukr;

@@ -16,8 +16,8 @@
 
 #include "ZUKRComm.h"
 #include "framework/platform/profile_file.h"
-#include "framework/record_table.h"
-#include "framework/settings.h"
+#include "framework/json/record_table.h"
+#include "framework/settings/settings.h"
 #include "fuzz/fuzz_support.h"
 #include "services/accounting/quilloapi/paged_list.h"
 #include "support/isolated_settings.h"

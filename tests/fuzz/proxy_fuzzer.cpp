@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/platform/system_proxy.h"
-#include "framework/proxy.h"
+#include "framework/http/proxy.h"
 #include "fuzz/fuzz_support.h"
 #include "support/scoped_env.h"
 

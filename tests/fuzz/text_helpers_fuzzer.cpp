@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/text_helpers.h"
+#include "framework/text/text_helpers.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace zukr;

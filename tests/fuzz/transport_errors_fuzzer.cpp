@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/transport_errors.h"
+#include "framework/http/transport_errors.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace zukr;

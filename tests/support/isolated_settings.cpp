@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "ZUKRComm.h"
-#include "framework/settings.h"
+#include "framework/settings/settings.h"
 
 namespace zukr::test {
 

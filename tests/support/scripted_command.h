@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/json_command.h"
+#include "framework/http/json_command.h"
 
 namespace zukr::test {
 

@@ -1,15 +1,16 @@
 // The surroundings of a service test: an INI folder, a log folder and a per-user store
-// folder of the test's own, and base URLs in the INI file that point at loopback servers.
+// folder of the test's own, no proxy from the environment (so that loopback requests go
+// straight to the test's servers), and base URLs in the INI file that point at loopback servers.
 #pragma once
 
 #include <mutex>
 #include <string>
 
 #include "ZUKRMiscFunc.h"
-#include "framework/log.h"
-#include "framework/password_store.h"
+#include "framework/settings/log.h"
+#include "framework/credentials/password_store.h"
 #include "framework/platform/profile_file.h"
-#include "framework/settings.h"
+#include "framework/settings/settings.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -41,6 +42,9 @@ class ServiceEnv {
  private:
   TempDir home_;
   ScopedEnv xdg_;
+  ScopedEnv noProxy_[5] = {{"http_proxy", nullptr}, {"HTTP_PROXY", nullptr},
+                           {"https_proxy", nullptr}, {"HTTPS_PROXY", nullptr},
+                           {"REQUEST_METHOD", nullptr}};
   TempDir ini_;
   TempDir logs_;
 };

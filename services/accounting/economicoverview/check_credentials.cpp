@@ -1,14 +1,14 @@
 // The credential check: the user's stored password, decrypted, goes in the body of one POST.
 #include "ZUKR_EconomicOverview.h"
-#include "framework/answer_json.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/json_readers.h"
-#include "framework/log.h"
-#include "framework/password_store.h"
-#include "framework/request_runners.h"
-#include "framework/rest_client.h"
-#include "framework/text_conversion.h"
+#include "framework/json/answer_json.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/json/json_readers.h"
+#include "framework/settings/log.h"
+#include "framework/credentials/password_store.h"
+#include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
+#include "framework/text/text_conversion.h"
 #include "services/accounting/economicoverview/economic_overview_base.h"
 
 namespace zukr {

@@ -1,7 +1,7 @@
 #include "services/accounting/economicoverview/economic_overview_base.h"
 
 #include "ZUKR_EconomicOverview.h"
-#include "framework/service_settings.h"
+#include "framework/settings/service_settings.h"
 
 namespace ZUKR_EconomicOverview {
 

@@ -3,9 +3,9 @@
 #include <cpprest/json.h>
 
 #include "ZUKR_QuilloApi.h"
-#include "framework/json_command.h"
-#include "framework/record_table.h"
-#include "framework/rest_client.h"
+#include "framework/http/json_command.h"
+#include "framework/json/record_table.h"
+#include "framework/http/rest_client.h"
 
 namespace ZUKR_QuilloApi {
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "ZUKR_QuilloApi.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/record_table.h"
-#include "framework/response_file.h"
-#include "framework/rest_client.h"
-#include "framework/settings.h"
-#include "framework/text_conversion.h"
-#include "framework/text_helpers.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/json/record_table.h"
+#include "framework/http/response_file.h"
+#include "framework/http/rest_client.h"
+#include "framework/settings/settings.h"
+#include "framework/text/text_conversion.h"
+#include "framework/text/text_helpers.h"
 
 namespace ZUKR_QuilloApi {
 namespace {

@@ -2,12 +2,12 @@
 #include <cpprest/json.h>
 
 #include "ZUKR_QuilloApi.h"
-#include "framework/json_command.h"
-#include "framework/record_table.h"
-#include "framework/rest_client.h"
-#include "framework/text_conversion.h"
-#include "framework/text_helpers.h"
-#include "framework/url_encoding.h"
+#include "framework/http/json_command.h"
+#include "framework/json/record_table.h"
+#include "framework/http/rest_client.h"
+#include "framework/text/text_conversion.h"
+#include "framework/text/text_helpers.h"
+#include "framework/http/url_encoding.h"
 
 namespace ZUKR_QuilloApi {
 namespace {

@@ -1,7 +1,7 @@
 // The label that articles and customers carry ("ArticleLabels", "CustomerLabels").
 #pragma once
 
-#include "framework/record_table.h"
+#include "framework/json/record_table.h"
 
 namespace ZUKR_QuilloApi {
 

@@ -1,10 +1,10 @@
 // ZUKRPaginated and CGetPaginatedCmd: what every paged list of the namespace shares.
 #include "services/accounting/quilloapi/paged_list.h"
 
-#include "framework/json_readers.h"
-#include "framework/rest_client.h"
-#include "framework/text_conversion.h"
-#include "framework/url_encoding.h"
+#include "framework/json/json_readers.h"
+#include "framework/http/rest_client.h"
+#include "framework/text/text_conversion.h"
+#include "framework/http/url_encoding.h"
 
 namespace ZUKR_QuilloApi {
 namespace {

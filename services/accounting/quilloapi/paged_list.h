@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ZUKR_QuilloApi.h"
-#include "framework/json_command.h"
-#include "framework/record_table.h"
+#include "framework/http/json_command.h"
+#include "framework/json/record_table.h"
 
 namespace ZUKR_QuilloApi {
 

@@ -3,14 +3,14 @@
 #include <exception>
 
 #include "ZUKR_QuilloApi.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/log.h"
-#include "framework/record_table.h"
-#include "framework/request_runners.h"
-#include "framework/rest_client.h"
-#include "framework/service_settings.h"
-#include "framework/text_conversion.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/settings/log.h"
+#include "framework/json/record_table.h"
+#include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
+#include "framework/settings/service_settings.h"
+#include "framework/text/text_conversion.h"
 
 namespace ZUKR_QuilloApi {
 namespace {

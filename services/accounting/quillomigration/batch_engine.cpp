@@ -7,12 +7,12 @@
 #include <system_error>
 
 #include "ZUKR_QuilloMigration.h"
-#include "framework/http_response.h"
-#include "framework/json_readers.h"
-#include "framework/request_runners.h"
-#include "framework/rest_client.h"
-#include "framework/text_conversion.h"
-#include "framework/text_helpers.h"
+#include "framework/http/http_response.h"
+#include "framework/json/json_readers.h"
+#include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
+#include "framework/text/text_conversion.h"
+#include "framework/text/text_helpers.h"
 #include "services/accounting/quillomigration/migration_base.h"
 
 namespace zukr {

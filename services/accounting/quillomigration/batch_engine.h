@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ZUKRBase.h"
-#include "framework/json_command.h"
+#include "framework/http/json_command.h"
 
 namespace zukr {
 namespace quillomigration {

@@ -1,8 +1,8 @@
 // Discarding the migration and reporting the export as complete.
 #include "ZUKR_QuilloMigration.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/request_runners.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/http/request_runners.h"
 #include "services/accounting/quillomigration/migration_base.h"
 
 namespace zukr {

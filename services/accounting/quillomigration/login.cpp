@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "ZUKR_QuilloMigration.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/json_readers.h"
-#include "framework/password_store.h"
-#include "framework/request_runners.h"
-#include "framework/rest_client.h"
-#include "framework/text_conversion.h"
-#include "framework/url_encoding.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/json/json_readers.h"
+#include "framework/credentials/password_store.h"
+#include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
+#include "framework/text/text_conversion.h"
+#include "framework/http/url_encoding.h"
 #include "services/accounting/quillomigration/migration_base.h"
 
 namespace zukr {

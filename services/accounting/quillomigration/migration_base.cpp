@@ -1,13 +1,13 @@
 #include "services/accounting/quillomigration/migration_base.h"
 
-#include "framework/answer_json.h"
-#include "framework/base_url.h"
-#include "framework/http_response.h"
-#include "framework/json_readers.h"
-#include "framework/log.h"
-#include "framework/rest_client.h"
-#include "framework/service_settings.h"
-#include "framework/text_conversion.h"
+#include "framework/json/answer_json.h"
+#include "framework/settings/base_url.h"
+#include "framework/http/http_response.h"
+#include "framework/json/json_readers.h"
+#include "framework/settings/log.h"
+#include "framework/http/rest_client.h"
+#include "framework/settings/service_settings.h"
+#include "framework/text/text_conversion.h"
 
 namespace zukr {
 namespace quillomigration {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "ZUKR_QuilloMigration.h"
-#include "framework/http_response.h"
-#include "framework/json_command.h"
-#include "framework/json_readers.h"
-#include "framework/request_runners.h"
-#include "framework/text_conversion.h"
-#include "framework/text_helpers.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
+#include "framework/json/json_readers.h"
+#include "framework/http/request_runners.h"
+#include "framework/text/text_conversion.h"
+#include "framework/text/text_helpers.h"
 #include "services/accounting/quillomigration/batch_engine.h"
 #include "services/accounting/quillomigration/migration_base.h"
 

@@ -1,0 +1,102 @@
+#include <mutex>
+
+#include "ZUKRUsesUserData.h"
+#include "framework/credentials/password_store.h"
+
+namespace {
+
+constexpr int kLoginFailed = 979;
+constexpr int kPasswordMissing = 997;
+constexpr int kCustomerIdMissing = 998;
+constexpr int kUsernameMissing = 999;
+
+bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+
+bool UnprotectsToPassword(const std::string& blob) {
+  std::string password = zukr::UnprotectPassword(blob);
+  const bool usable = !password.empty();
+  zukr::WipeSecret(password);
+  return usable;
+}
+
+}  // namespace
+
+// ---- ZUKRUsesUserData ----------------------------------------------------
+
+ZUKRUsesUserData::ZUKRUsesUserData() = default;
+ZUKRUsesUserData::ZUKRUsesUserData(const ZUKRUsesUserData& other) = default;
+ZUKRUsesUserData& ZUKRUsesUserData::operator=(const ZUKRUsesUserData& other) = default;
+ZUKRUsesUserData::~ZUKRUsesUserData() = default;
+
+bool ZUKRUsesUserData::SetUsername(const char* name) { return _AssignMember(username, name); }
+
+bool ZUKRUsesUserData::SetPassword(const char* password, bool remember) {
+  if (IsEmpty(username)) return false;
+  try {
+    if (password && *password) return zukr::_SetPassword(*username, password, remember);
+    zukr::RemoveStoredPassword(*username);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ZUKRUsesUserData::RemovePassword() {
+  if (IsEmpty(username)) return false;
+  try {
+    zukr::RemoveStoredPassword(*username);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ZUKRUsesUserData::_UsesToken() { return false; }
+
+int ZUKRUsesUserData::_PreCall() {
+  if (IsEmpty(username)) return kUsernameMissing;
+
+  std::string blob;
+  bool cached = false;
+  {
+    std::lock_guard<std::mutex> lock(zukr::passwordCacheMutex);
+    if (const zukr::PasswordCacheEntry* entry = zukr::FindCachedPassword(*username)) {
+      blob = entry->blob;
+      cached = true;
+    }
+  }
+
+  if (cached) {
+    // A cached password that no longer unprotects leaves the last good one in place.
+    if (!UnprotectsToPassword(blob)) return kPasswordMissing;
+    protectedPassword.emplace() = std::move(blob);
+  } else {
+    // What the store holds is taken as it is, and stays out of the cache.
+    if (!zukr::ReadStoredPassword(*username, blob)) return kPasswordMissing;
+    protectedPassword.emplace() = std::move(blob);
+    if (!UnprotectsToPassword(*protectedPassword)) return kPasswordMissing;
+  }
+  return ZUKRestBase::_PreCall();
+}
+
+int ZUKRUsesUserData::_HandleErrors(int error) {
+  if (error == kLoginFailed) {
+    if (!IsEmpty(username)) zukr::RemoveStoredPassword(*username);
+    return kLoginFailed;
+  }
+  return ZUKRestBase::_HandleErrors(error);
+}
+
+// ---- ZUKRUsesCredentials -------------------------------------------------
+
+ZUKRUsesCredentials::ZUKRUsesCredentials() = default;
+ZUKRUsesCredentials::ZUKRUsesCredentials(const ZUKRUsesCredentials& other) = default;
+ZUKRUsesCredentials& ZUKRUsesCredentials::operator=(const ZUKRUsesCredentials& other) = default;
+ZUKRUsesCredentials::~ZUKRUsesCredentials() = default;
+
+bool ZUKRUsesCredentials::SetCustomerId(const char* id) { return _AssignMember(customerId, id); }
+
+int ZUKRUsesCredentials::_PreCall() {
+  if (IsEmpty(customerId)) return kCustomerIdMissing;
+  return ZUKRUsesUserData::_PreCall();
+}

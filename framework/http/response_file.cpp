@@ -1,0 +1,176 @@
+#include "framework/http/response_file.h"
+
+#include <cpprest/http_msg.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "framework/http/http_response.h"
+
+namespace zukr {
+namespace {
+
+enum class Coding { Identity, Gzip, Deflate };
+
+// The one content coding of the answer; "identity" entries do not count. Anything we did
+// not offer in Accept-Encoding cannot be turned back into the file and is refused.
+Coding ContentCoding(const std::string& header) {
+  Coding coding = Coding::Identity;
+  size_t start = 0;
+  while (start <= header.size()) {
+    size_t end = header.find(',', start);
+    if (end == std::string::npos) end = header.size();
+    std::string token = header.substr(start, end - start);
+    token.erase(0, token.find_first_not_of(" \t"));
+    token.erase(token.find_last_not_of(" \t") + 1);
+    std::transform(token.begin(), token.end(), token.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!token.empty() && token != "identity") {
+      if (coding != Coding::Identity) throw std::runtime_error("More than one content coding: " + header);
+      if (token == "gzip" || token == "x-gzip")
+        coding = Coding::Gzip;
+      else if (token == "deflate")
+        coding = Coding::Deflate;
+      else
+        throw std::runtime_error("Unsupported content coding: " + token);
+    }
+    start = end + 1;
+  }
+  return coding;
+}
+
+class NewFile {
+ public:
+  explicit NewFile(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "Cannot create " + path);
+  }
+  // A file that was not completed is removed: it is ours, since O_EXCL made it.
+  ~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!done_) ::unlink(path_.c_str());
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  void Write(const unsigned char* data, size_t size) {
+    while (size > 0) {
+      ssize_t n = ::write(fd_, data, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw std::system_error(errno, std::generic_category(), "Cannot write " + path_);
+      data += n;
+      size -= static_cast<size_t>(n);
+    }
+  }
+  void Finish() {
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "Cannot close " + path_);
+    done_ = true;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool done_ = false;
+};
+
+// zlib inflation into the file; gzip members may follow one another (RFC 1952).
+class Inflater {
+ public:
+  explicit Inflater(Coding coding) : coding_(coding) {}
+  ~Inflater() {
+    if (started_) inflateEnd(&stream_);
+  }
+  Inflater(const Inflater&) = delete;
+  Inflater& operator=(const Inflater&) = delete;
+
+  void Feed(const unsigned char* data, size_t size, NewFile& file) {
+    if (size == 0) return;
+    if (!started_) Start(data[0], size > 1 ? data[1] : 0);
+    stream_.next_in = const_cast<unsigned char*>(data);
+    stream_.avail_in = static_cast<uInt>(size);
+    while (stream_.avail_in > 0) {
+      if (ended_) {
+        if (coding_ != Coding::Gzip) throw std::runtime_error("Data after the end of the deflate stream");
+        if (inflateReset(&stream_) != Z_OK) throw std::runtime_error("inflateReset failed");
+        ended_ = false;
+      }
+      unsigned char out[64 * 1024];
+      stream_.next_out = out;
+      stream_.avail_out = sizeof out;
+      const uInt inputBefore = stream_.avail_in;
+      int result = inflate(&stream_, Z_NO_FLUSH);
+      if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+        throw std::runtime_error(std::string("Corrupt compressed body: ") + (stream_.msg ? stream_.msg : "inflate"));
+      if (result == Z_BUF_ERROR && stream_.avail_in == inputBefore && stream_.avail_out == sizeof out)
+        throw std::runtime_error("The compressed body makes no progress");
+      file.Write(out, sizeof out - stream_.avail_out);
+      if (result == Z_STREAM_END) ended_ = true;
+    }
+  }
+  void Finish(NewFile& file) {
+    // Output that zlib still holds, then the check that the stream was complete.
+    while (started_ && !ended_) {
+      unsigned char out[64 * 1024];
+      stream_.next_in = nullptr;
+      stream_.avail_in = 0;
+      stream_.next_out = out;
+      stream_.avail_out = sizeof out;
+      int result = inflate(&stream_, Z_FINISH);
+      file.Write(out, sizeof out - stream_.avail_out);
+      if (result == Z_STREAM_END)
+        ended_ = true;
+      else if (stream_.avail_out != 0)
+        throw std::runtime_error("The compressed body ends too early");
+    }
+    if (!started_) throw std::runtime_error("Empty compressed body");
+  }
+
+ private:
+  void Start(unsigned char first, unsigned char second) {
+    stream_ = z_stream();
+    int windowBits = 15 + 16;  // gzip wrapper
+    if (coding_ == Coding::Deflate) {
+      // "deflate" is meant to be the zlib format, but servers also send raw deflate data.
+      bool zlibHeader = (first & 0x0F) == 8 && ((first << 8) | second) % 31 == 0;
+      windowBits = zlibHeader ? 15 : -15;
+    }
+    if (inflateInit2(&stream_, windowBits) != Z_OK) throw std::runtime_error("inflateInit2 failed");
+    started_ = true;
+  }
+
+  Coding coding_;
+  z_stream stream_{};
+  bool started_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+void SaveBodyAsNewFile(const HttpResponse& answer, const std::string& path) {
+  const Coding coding = ContentCoding(answer.Header(U("Content-Encoding")));
+  NewFile file(path);
+  Inflater inflater(coding);
+  concurrency::streams::streambuf<uint8_t> body = answer.Native().body().streambuf();
+  std::vector<unsigned char> chunk(64 * 1024);
+  for (;;) {
+    size_t n = body.getn(chunk.data(), chunk.size()).get();
+    if (n == 0) break;
+    if (coding == Coding::Identity)
+      file.Write(chunk.data(), n);
+    else
+      inflater.Feed(chunk.data(), n, file);
+  }
+  if (coding != Coding::Identity) inflater.Finish(file);
+  file.Finish();
+}
+
+}  // namespace zukr

@@ -1,0 +1,360 @@
+#include "framework/http/rest_client.h"
+
+#include <cpprest/filestream.h>
+#include <cpprest/http_client.h>
+#include <cpprest/producerconsumerstream.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include "framework/http/json_command.h"
+#include "framework/platform/profile_file.h"
+#include "framework/http/proxy.h"
+#include "framework/settings/settings.h"
+#include "framework/text/text_conversion.h"
+#include "framework/text/text_helpers.h"
+
+using web::http::http_request;
+using web::http::http_response;
+using web::http::methods;
+using web::http::client::http_client;
+using web::http::client::http_client_config;
+
+namespace {
+
+// The SDK writes header names and values onto the wire as they are: a line break inside one
+// would end the header there and let the rest of the text pose as further headers or a
+// second request.
+void CheckHeaderText(const utility::string_t& text) {
+  if (text.find_first_of(U("\r\n")) != utility::string_t::npos || text.find(U('\0')) != utility::string_t::npos)
+    throw std::invalid_argument("Header name or value with a line break or NUL");
+}
+
+void AddHeader(http_request& request, const utility::string_t& name, const utility::string_t& value) {
+  CheckHeaderText(name);
+  CheckHeaderText(value);
+  request.headers().add(name, value);
+}
+
+void AddIfNotEmpty(http_request& request, const utility::string_t& name, const utility::string_t& value) {
+  if (!value.empty() && !name.empty()) AddHeader(request, name, value);
+}
+
+// The headers that the fixed builders send, in their order.
+void AddStandardHeaders(const ZUKRestClient& client, http_request& request) {
+  AddIfNotEmpty(request, U("ApiToken"), client.apiToken);
+  AddIfNotEmpty(request, U("ProgramName"), client.programName);
+  AddIfNotEmpty(request, U("ProgramVersion"), client.programVersion);
+  AddIfNotEmpty(request, client.customerIdHeader, client.customerIdValue);
+  if (!client.authorizationType.empty())
+    AddHeader(request, U("Authorization"), client.authorizationType + U(" ") + client.authorization);
+  AddHeader(request, U("Accept"), U("application/json"));
+}
+
+// prefix and path with exactly one "/" between them; an empty prefix gives a leading "/",
+// an empty path adds nothing.
+utility::string_t JoinWithOneSlash(const utility::string_t& prefix, const utility::string_t& path) {
+  if (path.empty()) return prefix;
+  bool prefixSlash = !prefix.empty() && prefix.back() == '/';
+  bool pathSlash = path.front() == '/';
+  if (prefixSlash && pathSlash) return prefix + path.substr(1);
+  if (prefixSlash || pathSlash) return prefix + path;
+  return prefix + U("/") + path;
+}
+
+// Wide text is UTF-8 already; text that is not valid UTF-8 fails the request rather than
+// going out as an empty body.
+std::string JsonTextBytes(const utility::string_t& text) {
+  return zukr::WideToMultiByte(text, zukr::kCodePageUtf8);
+}
+
+pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::method& method,
+                                    const utility::string_t& target, JsonCommand* bodyCommand) {
+  http_client http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri));
+  http_request request(method);
+  request.set_request_uri(web::uri(target));
+  AddStandardHeaders(client, request);
+  if (bodyCommand) {
+    utility::string_t text = bodyCommand->GetJsonText();
+    if (!text.empty())
+      request.set_body(JsonTextBytes(text), "application/json; charset=utf-8");
+    else
+      request.set_body(bodyCommand->GetJsonBody());
+  }
+  return zukr::SendWithGuardedBody(http, request);
+}
+
+// The SDK hands a negative chunk size on as a write of nearly SIZE_MAX bytes. No real write
+// is larger than INT_MAX (the SDK keeps a chunk's size in an int).
+class GuardedBodyBuffer : public concurrency::streams::details::basic_producer_consumer_buffer<uint8_t> {
+ public:
+  GuardedBodyBuffer() : basic_producer_consumer_buffer<uint8_t>(512) {}
+
+  pplx::task<size_t> _putn(const uint8_t* ptr, size_t count) override {
+    if (count > static_cast<size_t>(std::numeric_limits<int>::max()))
+      return pplx::task_from_exception<size_t>(web::http::http_exception(U("Invalid chunked response header")));
+    return basic_producer_consumer_buffer<uint8_t>::_putn(ptr, count);
+  }
+};
+
+}  // namespace
+
+namespace zukr {
+
+web::uri ServiceUri(const utility::string_t& baseUri) {
+  web::uri uri(baseUri);
+  if ((uri.scheme() != U("http") && uri.scheme() != U("https")) || uri.host().empty())
+    throw std::invalid_argument("The base URI needs the scheme http or https and a host");
+  return uri;
+}
+
+pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& request) {
+  concurrency::streams::streambuf<uint8_t> body(std::make_shared<GuardedBodyBuffer>());
+  request.set_response_stream(body.create_ostream());
+  return http.request(request).then([body](http_response response) {
+    auto impl = response._get_impl();
+    // An answer that came through a followed redirect has a body stream of its own.
+    if (!impl->instream()) {
+      impl->set_instream(body.create_istream());
+      // The SDK closes only the body streams it made; readers of this one need its end too.
+      pplx::create_task(impl->_get_data_available()).then([body](pplx::task<utility::size64_t> done) mutable {
+        try {
+          done.wait();
+        } catch (...) {
+          // The runner that waits for the body reports the failure.
+        }
+        try {
+          body.close(std::ios_base::out).wait();
+        } catch (...) {
+        }
+      });
+    }
+    return response;
+  });
+}
+
+}  // namespace zukr
+
+ZUKRestClient::ZUKRestClient(const utility::string_t& baseUri_, const utility::string_t& pathPrefix_,
+                             const utility::string_t& apiToken_, const utility::string_t& authorizationType_,
+                             const utility::string_t& authorization_)
+    : baseUri(baseUri_),
+      pathPrefix(pathPrefix_),
+      apiToken(apiToken_),
+      authorizationType(authorizationType_),
+      authorization(authorization_),
+      customerIdHeader(U("CustomerId")),
+      timeoutSeconds(zukr::platform::ProfileGetInt("Setting", "Timeout", -1, zukr::GetIniFilePath().c_str())) {}
+
+http_client_config ZUKRestClient::MakeClientConfig(const utility::string_t& url) const {
+  http_client_config config;
+  utility::string_t proxy = zukr::GetSystemProxy(url);
+  if (!proxy.empty()) config.set_proxy(web::web_proxy(web::uri(proxy)));
+  if (timeoutSeconds > 0)
+    config.set_timeout(std::chrono::microseconds(static_cast<std::int64_t>(timeoutSeconds) * 1000000));
+  // A redirect is the caller's answer (301 and 302 make the service look up its
+  // base URL again), and following it would carry the token and the credentials
+  // to whatever host the Location names.
+  config.set_max_redirects(0);
+  return config;
+}
+
+pplx::task<http_response> ZUKRestClient::PostJson(JsonCommand& command) {
+  return SendFixed(*this, methods::POST, pathPrefix + command.GetPath(), &command);
+}
+
+pplx::task<http_response> ZUKRestClient::PutJson(JsonCommand& command) {
+  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), &command);
+}
+
+pplx::task<http_response> ZUKRestClient::PutJsonNoBody(JsonCommand& command) {
+  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), nullptr);
+}
+
+pplx::task<http_response> ZUKRestClient::DeleteJson(JsonCommand& command) {
+  return SendFixed(*this, methods::DEL, pathPrefix + command.GetPath(), nullptr);
+}
+
+pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command) {
+  return SendFixed(*this, methods::GET, JoinWithOneSlash(pathPrefix, command.GetPath()), nullptr);
+}
+
+pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method) {
+  http_client http(zukr::ServiceUri(baseUri), MakeClientConfig(baseUri));
+  web::http::method verb;
+  switch (method) {
+    case RestMethod::Post: verb = methods::POST; break;
+    case RestMethod::Put: verb = methods::PUT; break;
+    case RestMethod::Delete: verb = methods::DEL; break;
+    case RestMethod::Patch: verb = methods::PATCH; break;
+    default: verb = methods::GET; break;
+  }
+  http_request request(verb);
+  request.set_request_uri(web::uri(pathPrefix + command.GetPath()));
+
+  // The token and the Authorization header are alternatives here.
+  if (!apiToken.empty())
+    AddHeader(request, U("ApiToken"), apiToken);
+  else if (!authorizationType.empty())
+    AddHeader(request, U("Authorization"), authorizationType + U(" ") + authorization);
+  AddIfNotEmpty(request, customerIdHeader, customerIdValue);
+  AddIfNotEmpty(request, U("ProgramName"), programName);
+  AddIfNotEmpty(request, U("ProgramVersion"), programVersion);
+  AddIfNotEmpty(request, U("Content-Type"), contentType);
+  // Extra headers go out as the service set them, an empty value included; a nameless one cannot.
+  for (const auto& header : extraHeaders)
+    if (!header.first.empty()) AddHeader(request, header.first, header.second);
+  if (method == RestMethod::GetZipFile) {
+    AddHeader(request, U("Accept"), U("*/*"));
+    AddHeader(request, U("Accept-Encoding"), U("gzip, deflate"));
+  } else {
+    AddHeader(request, U("Accept"), U("application/json"));
+  }
+
+  // The SDK gives a body its own content type only when no Content-Type was set above.
+  if (command.HasRawBody()) {
+    std::string contentTypeOfBody = command.GetRawContentType();
+    CheckHeaderText(contentTypeOfBody);
+    request.set_body(command.GetRawBody(), contentTypeOfBody);
+    // An empty content type would go out as an empty header.
+    if (request.headers().content_type().empty()) request.headers().remove(web::http::header_names::content_type);
+  } else if (command.HasJsonBody()) {
+    request.set_body(command.GetJsonBody());
+  }
+  return zukr::SendWithGuardedBody(http, request);
+}
+
+// ---- File uploads ----------------------------------------------------------
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kFixedBoundary = "acebdf13572468";
+
+// The client and the POST request with its headers, made before any file is touched so that
+// a bad base URI or path fails first, whatever the files hold.
+struct UploadRequest {
+  UploadRequest(ZUKRestClient& client, JsonCommand& command)
+      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+    request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
+    AddStandardHeaders(client, request);
+  }
+  http_response Send() { return zukr::SendWithGuardedBody(http, request).get(); }
+
+  http_client http;
+  http_request request;
+};
+
+std::string ReadWholeFile(const utility::string_t& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
+  return bytes;
+}
+
+// The file's name as it goes into a header line. Windows file names cannot hold control
+// characters; Linux ones can, and a CR LF in the name would end the line and let the rest of
+// the name stand as a header of its own.
+utility::string_t NameForHeader(const utility::string_t& path) {
+  utility::string_t name = zukr::FileNameOfPath(path);
+  for (auto& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '_';
+  }
+  return name;
+}
+
+// One file part; the Content-Disposition line has no blanks, the Content-Type line one.
+void AppendFilePart(std::string& body, const std::string& boundary, size_t index, const std::string& fileName,
+                    const std::string& contentType, const std::string& bytes) {
+  body += "--" + boundary + "\r\n";
+  body += "Content-Disposition:form-data;name=Sample" + std::to_string(index) + ";filename=" + fileName + "\r\n";
+  body += "Content-Type: " + contentType + "\r\n";
+  body += "\r\n";
+  body += bytes;
+  body += "\r\n";
+}
+
+http_response SendMultipart(UploadRequest& upload, const std::string& boundary, std::string&& body) {
+  upload.request.set_body(std::move(body), "multipart/form-data;boundary=" + boundary);
+  return upload.Send();
+}
+
+}  // namespace
+
+http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
+                                      const utility::string_t& contentType_) {
+  UploadRequest upload(*this, command);
+
+  // A folder opens for reading on Linux and fails only at the first read, after the request
+  // went out with a length that means nothing.
+  struct stat st;
+  if (::stat(filePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw std::system_error(EISDIR, std::generic_category(), "Cannot open " + filePath);
+  auto stream = concurrency::streams::fstream::open_istream(filePath, std::ios::in | std::ios::binary).get();
+  if (!stream.is_valid()) throw std::runtime_error("Invalid file");
+  // The file stays open until the answer arrived, and is closed on every path.
+  struct Closer {
+    concurrency::streams::istream& stream;
+    ~Closer() {
+      try {
+        stream.close().wait();
+      } catch (...) {
+      }
+    }
+  } closer{stream};
+
+  // A stream that cannot seek (a pipe, a device) has no length to announce.
+  auto end = stream.seek(0, std::ios::end);
+  if (end == static_cast<decltype(end)>(-1)) throw std::runtime_error("Invalid file");
+  stream.seek(0, std::ios::beg);
+  upload.request.headers().add(U("Content-Disposition"), U("upload; Filename=") + NameForHeader(filePath));
+  upload.request.set_body(stream, static_cast<utility::size64_t>(end), contentType_);
+  return upload.Send();
+}
+
+http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
+                                       const utility::string_t& contentType_) {
+  if (filePaths.empty()) throw std::runtime_error("No file");
+  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
+  UploadRequest upload(*this, command);
+  const std::string ansiType = zukr::WideToAnsi(contentType_);
+  std::string body;
+  for (size_t i = 0; i < filePaths.size(); ++i) {
+    AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(NameForHeader(filePaths[i])), ansiType,
+                   ReadWholeFile(filePaths[i]));
+  }
+  body += std::string("--") + kFixedBoundary + "--\r\n";
+  return SendMultipart(upload, kFixedBoundary, std::move(body));
+}
+
+http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
+  if (files.empty()) throw std::runtime_error("No file");
+  UploadRequest upload(*this, command);
+  const std::string boundary = "boundary-------" + zukr::NewGuidHex();
+  std::string body;
+  if (command.HasJsonBody()) {
+    body += "--" + boundary + "\r\n";
+    body += "Content-Disposition: form-data; name=JsonData\r\n";
+    body += "Content-Type: application/json\r\n";
+    body += "\r\n";
+    body += zukr::WideToUtf8(command.GetJsonBody().serialize());
+    body += "\r\n";
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const utility::string_t& type = files[i].first;
+    AppendFilePart(body, boundary, i, zukr::WideToUtf8(NameForHeader(files[i].second)),
+                   type.empty() ? std::string("application/octet-stream") : zukr::WideToUtf8(type),
+                   ReadWholeFile(files[i].second));
+  }
+  body += "--" + boundary + "--\r\n";
+  return SendMultipart(upload, boundary, std::move(body));
+}
