@@ -61,8 +61,15 @@ class ZUKRCOMM_EXPORT ZUKRBase {
   unsigned int _LengthMember(const ZUKRText& member) const;
   // Fills tmpStr from library wide text and returns its buffer (the const char* getters).
   const char* _TmpText(const std::string& wide);
+  // The same for a text that may be missing (an answer's field): null stays null.
+  const char* _TmpText(const std::string* wide);
+  // The wide-text getters' answer (UTF-32 wchar_t): a copy the object keeps until its next
+  // wide getter call; null stays null.
+  const wchar_t* _TmpWideText(const std::string& wide);
+  const wchar_t* _TmpWideText(const std::string* wide);
 
   ZUKRText tmpStr;
+  ZUKROwned<std::wstring> tmpWideStr;
 };
 
 class ZUKRCOMM_EXPORT ZUKRestBase : public ZUKRBase {

@@ -25,12 +25,26 @@ std::string TextOf(const web::json::value& value, Texts texts) {
   return value.as_string();
 }
 
-std::vector<std::string> ReadTexts(const web::json::value* array, Texts texts) {
+// Strict lists: an object where a list stands, or a text-list element that is no JSON
+// string, makes the whole read fail (some services' records are all or nothing).
+enum class Lists { Lenient, Strict };
+
+void CheckListValue(const web::json::value* value, Lists lists) {
+  if (lists == Lists::Strict && value && value->is_object())
+    throw web::json::json_exception("an object where a list is expected");
+}
+
+std::vector<std::string> ReadTexts(const web::json::value* array, Texts texts, Lists lists) {
   std::vector<std::string> list;
+  CheckListValue(array, lists);
   if (!array || !array->is_array()) return list;
   const web::json::array& elements = array->as_array();
   list.reserve(elements.size());
-  for (const web::json::value& element : elements) list.push_back(TextOf(element, texts));
+  for (const web::json::value& element : elements) {
+    if (lists == Lists::Strict && !element.is_string())
+      throw web::json::json_exception("a list element that is no text");
+    list.push_back(TextOf(element, texts));
+  }
   return list;
 }
 
@@ -55,10 +69,11 @@ struct TableKeys {
   bool distinct = true;  // no value is read by two fields, so a text may be taken
 };
 
-std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts);
+std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts,
+                                   Lists lists);
 
 FieldValue ReadField(const web::json::value& object, const RecordField& field, const utility::string_t& key,
-                     Texts texts) {
+                     Texts texts, Lists lists) {
   switch (field.kind) {
     case FieldKind::Text: {
       const web::json::value* value = FindJsonField(object, key);
@@ -73,15 +88,18 @@ FieldValue ReadField(const web::json::value& object, const RecordField& field, c
       return value && value->is_boolean() && value->as_bool();
     }
     case FieldKind::Texts:
-      return ReadTexts(FindJsonField(object, key), texts);
-    case FieldKind::Records:
-      return ReadRecordList(JsonFieldOrNull(object, key), *field.records, texts);
+      return ReadTexts(FindJsonField(object, key), texts, lists);
+    case FieldKind::Records: {
+      const web::json::value& list = JsonFieldOrNull(object, key);
+      CheckListValue(&list, lists);
+      return ReadRecordList(list, *field.records, texts, lists);
+    }
   }
   return std::string();
 }
 
 Record ReadRecordWithKeys(const web::json::value& object, const RecordTable& table, const TableKeys& keys,
-                          Texts texts) {
+                          Texts texts, Lists lists) {
   Record record;
   record.fields.reserve(table.count);
   // Fields of one nested object stand side by side: its lookup serves them all.
@@ -96,19 +114,20 @@ Record ReadRecordWithKeys(const web::json::value& object, const RecordTable& tab
       holder = &JsonFieldOrNull(object, keys.parents[i]);
       holderKey = &keys.parents[i];
     }
-    record.fields.push_back(ReadField(*holder, field, keys.keys[i], texts));
+    record.fields.push_back(ReadField(*holder, field, keys.keys[i], texts, lists));
   }
   return record;
 }
 
-std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts) {
+std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts,
+                                   Lists lists) {
   std::vector<Record> records;
   if (!array.is_array()) return records;
   const web::json::array& elements = array.as_array();
   records.reserve(elements.size());
   const TableKeys keys(table);
   for (const web::json::value& element : elements)
-    records.push_back(ReadRecordWithKeys(element, table, keys, keys.distinct ? texts : Texts::Copy));
+    records.push_back(ReadRecordWithKeys(element, table, keys, keys.distinct ? texts : Texts::Copy, lists));
   return records;
 }
 
@@ -126,20 +145,29 @@ const web::json::value& JsonFieldOrNull(const web::json::value& value, const uti
 }
 
 Record ReadRecord(const web::json::value& object, const RecordTable& table) {
-  return ReadRecordWithKeys(object, table, TableKeys(table), Texts::Copy);
+  return ReadRecordWithKeys(object, table, TableKeys(table), Texts::Copy, Lists::Lenient);
 }
 
 std::vector<Record> ReadRecords(const web::json::value& array, const RecordTable& table) {
-  return ReadRecordList(array, table, Texts::Copy);
+  return ReadRecordList(array, table, Texts::Copy, Lists::Lenient);
+}
+
+Record ReadRecordStrict(const web::json::value& object, const RecordTable& table) {
+  return ReadRecordWithKeys(object, table, TableKeys(table), Texts::Copy, Lists::Strict);
+}
+
+std::vector<Record> ReadRecordsStrict(const web::json::value& array, const RecordTable& table) {
+  CheckListValue(&array, Lists::Strict);
+  return ReadRecordList(array, table, Texts::Copy, Lists::Strict);
 }
 
 Record TakeRecord(web::json::value& object, const RecordTable& table) {
   const TableKeys keys(table);
-  return ReadRecordWithKeys(object, table, keys, keys.distinct ? Texts::Take : Texts::Copy);
+  return ReadRecordWithKeys(object, table, keys, keys.distinct ? Texts::Take : Texts::Copy, Lists::Lenient);
 }
 
 std::vector<Record> TakeRecords(web::json::value& array, const RecordTable& table) {
-  return ReadRecordList(array, table, Texts::Take);
+  return ReadRecordList(array, table, Texts::Take, Lists::Lenient);
 }
 
 const std::string* RecordText(const Record* record, int member) { return MemberOf<std::string>(record, member); }

@@ -73,6 +73,10 @@ const web::json::value& JsonFieldOrNull(const web::json::value& value, const uti
 Record ReadRecord(const web::json::value& object, const RecordTable& table);
 // One record per element of a JSON array (room reserved first); none for any other value.
 std::vector<Record> ReadRecords(const web::json::value& array, const RecordTable& table);
+// The same with strict lists: an object where a list field (or the array itself) stands,
+// or an element of a text list that is no JSON string, throws web::json::json_exception.
+Record ReadRecordStrict(const web::json::value& object, const RecordTable& table);
+std::vector<Record> ReadRecordsStrict(const web::json::value& array, const RecordTable& table);
 // The same, taking the texts out of the JSON tree instead of copying them: the strings
 // read are left empty in it. For a tree that is dropped after reading.
 Record TakeRecord(web::json::value& object, const RecordTable& table);

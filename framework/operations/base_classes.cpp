@@ -36,6 +36,15 @@ const char* ZUKRBase::_TmpText(const std::string& wide) {
   return tmpStr->c_str();
 }
 
+const char* ZUKRBase::_TmpText(const std::string* wide) { return wide ? _TmpText(*wide) : nullptr; }
+
+const wchar_t* ZUKRBase::_TmpWideText(const std::string& wide) {
+  tmpWideStr.emplace() = zukr::WideToWchar(wide);
+  return tmpWideStr->c_str();
+}
+
+const wchar_t* ZUKRBase::_TmpWideText(const std::string* wide) { return wide ? _TmpWideText(*wide) : nullptr; }
+
 // ---- ZUKRestBase ---------------------------------------------------------
 
 ZUKRestBase::ZUKRestBase() = default;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ZUKR_QuilloApi.h"
+#include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
 #include "framework/settings/log.h"
@@ -111,13 +112,10 @@ int ZUKRFjApiBase::_TranslateQlErrorCode() {
   return httpStatus;
 }
 
-std::string ZUKRFjApiBase::_LogContext(const char* className) {
-  return std::string("ZUKR_QuilloApi::") + className + "::_Call()";
-}
+std::string ZUKRFjApiBase::_LogContext(const char* className) { return zukr::CallContext("ZUKR_QuilloApi", className); }
 
 const char* ZUKRFjApiBase::_RecordText(const zukr::Record* record, int member) {
-  const std::string* text = zukr::RecordText(record, member);
-  return text ? _TmpText(*text) : nullptr;
+  return _TmpText(zukr::RecordText(record, member));
 }
 
 const char* ZUKRFjApiBase::_BaseUrlText() const { return service.baseUrl ? service.baseUrl->c_str() : nullptr; }
@@ -140,10 +138,8 @@ int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, Rest
   int code = zukr::RunCall(context.c_str(), answer, *client, command, method, LabelOf(method), path, baseUrl);
   if (code != 0) return code;
 
-  httpStatus = answer.StatusCode();
-  _AssignFromWide(reasonPhrase, answer.ReasonPhrase());
-  zukr::LogHttpResult(httpStatus, reasonPhrase->c_str(), _BaseUrlText(), path, context.c_str());
-  if (httpStatus >= 200 && httpStatus <= 299) return 0;
+  zukr::StoreAnswerStatus(answer, httpStatus, reasonPhrase, context.c_str(), _BaseUrlText(), path);
+  if (zukr::IsSuccessStatus(httpStatus)) return 0;
 
   errorRecord.reset();
   web::json::value body;

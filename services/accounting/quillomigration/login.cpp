@@ -6,6 +6,7 @@
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
 #include "framework/json/json_readers.h"
+#include "framework/credentials/login_client.h"
 #include "framework/credentials/password_store.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
@@ -33,24 +34,6 @@ class CGetCustomersCmd : public JsonGetCommand {
   utility::string_t GetPath() const override { return U("authentications/customers/"); }
 };
 
-namespace {
-
-// The client of the login operations, once their inputs have passed: base URL, then the
-// Basic credentials from the stored password.
-int MakeLoginClient(ZUKRServiceUrl& serviceUrl, const ZUKRText& username,
-                    const ZUKROwned<std::string>& protectedPassword, std::unique_ptr<ZUKRestClient>& client) {
-  int result = serviceUrl._PreCreateClient();
-  if (result != 0) return result;
-  std::string password = protectedPassword ? UnprotectPassword(*protectedPassword) : std::string();
-  ScopedWipe wipePassword(password);
-  std::string credentials = BasicCredentials(username ? *username : ZUKRString(), password);
-  ScopedWipe wipeCredentials(credentials);
-  client = std::make_unique<ZUKRestClient>(ToWideString(serviceUrl.baseUrl), ZUKR_QL_PATH_PREFIX, U(""), U("Basic"),
-                                           credentials);
-  return 0;
-}
-
-}  // namespace
 }  // namespace quillomigration
 }  // namespace zukr
 
@@ -74,7 +57,7 @@ int CGetToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 int CGetToken::_PreCall() {
   int result = ZUKRUsesCredentials::_PreCall();
-  return result != 0 ? result : MakeLoginClient(serviceUrl, username, protectedPassword, client);
+  return result != 0 ? result : zukr::MakeLoginClient(serviceUrl, username, protectedPassword, ZUKR_QL_PATH_PREFIX, client);
 }
 
 int CGetToken::_Call() {
@@ -133,7 +116,7 @@ int CGetCustomers::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 int CGetCustomers::_PreCall() {
   int result = ZUKRUsesUserData::_PreCall();
-  return result != 0 ? result : MakeLoginClient(serviceUrl, username, protectedPassword, client);
+  return result != 0 ? result : zukr::MakeLoginClient(serviceUrl, username, protectedPassword, ZUKR_QL_PATH_PREFIX, client);
 }
 
 int CGetCustomers::_Call() {

@@ -1,5 +1,6 @@
 #include "services/accounting/quillomigration/migration_base.h"
 
+#include "framework/http/answer_course.h"
 #include "framework/json/answer_json.h"
 #include "framework/settings/base_url.h"
 #include "framework/http/http_response.h"
@@ -33,9 +34,7 @@ int AnswerCourse::Finish(ZUKR_QuilloMigration::ZUKRReturnsErrorInfo& operation, 
                          int& httpStatus, ZUKRText& reasonPhrase, const char* logName, const std::string& path,
                          const char* errorLabel, const OnSuccess& onSuccess) {
   const ZUKRString& baseUrl = *operation.serviceUrl.baseUrl;
-  httpStatus = response.StatusCode();
-  AssignFromWide(reasonPhrase.emplace(), response.ReasonPhrase());
-  LogHttpResult(httpStatus, reasonPhrase->c_str(), baseUrl.c_str(), path, logName);
+  StoreAnswerStatus(response, httpStatus, reasonPhrase, logName, baseUrl.c_str(), path);
 
   web::json::value body;
   if (IsSuccessStatus(httpStatus)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ZUKRBase.h"
+#include "framework/http/answer_course.h"
 #include "ZUKR_QuilloMigration.h"
 
 namespace zukr {
@@ -19,7 +20,6 @@ constexpr const char* kServiceId = "BaseUrl.KorvanaMigrationService";
 // Every request of the service goes below this prefix of the base URL.
 #define ZUKR_QL_PATH_PREFIX U("api/v1/")
 
-inline bool IsSuccessStatus(int status) { return status >= 200 && status <= 299; }
 
 // The service's error answer as a record.
 ZUKR_QuilloMigration::MigrationErrorRecord ReadErrorRecord(const web::json::value& body);
