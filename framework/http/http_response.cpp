@@ -6,6 +6,14 @@
 
 namespace zukr {
 
+std::shared_ptr<BodyWriter> DiscardingWriter() {
+  struct Discard : BodyWriter {
+    void Write(const unsigned char*, std::size_t) override {}
+  };
+  static const std::shared_ptr<BodyWriter> discard = std::make_shared<Discard>();
+  return discard;
+}
+
 HttpResponse::HttpResponse() = default;
 HttpResponse::~HttpResponse() = default;
 HttpResponse::HttpResponse(HttpResponse&&) noexcept = default;
