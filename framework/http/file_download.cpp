@@ -223,7 +223,10 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
           web::http::client::http_client http(clientUrl, config);
           web::http::http_request request(web::http::methods::GET);
           request.set_request_uri(web::uri(requestTarget));
-          requested = request.absolute_uri();
+          // The URL the client sends to, which a relative Location is read against.
+          web::uri_builder absolute(http.base_uri());
+          absolute.append(request.request_uri());
+          requested = absolute.to_uri();
           pplx::task<web::http::http_response> head;
           whole = SendWithGuardedBody(http, request, &route, &head);
           sent = true;
