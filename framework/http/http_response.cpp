@@ -14,6 +14,13 @@ std::shared_ptr<BodyWriter> DiscardingWriter() {
   return discard;
 }
 
+BodyRoute DiscardBodyOfSuccess() {
+  return BodyRoute{[](const HttpResponse& head) -> std::shared_ptr<BodyWriter> {
+    const int status = head.StatusCode();
+    return status >= 200 && status <= 299 ? DiscardingWriter() : nullptr;
+  }};
+}
+
 HttpResponse::HttpResponse() = default;
 HttpResponse::~HttpResponse() = default;
 HttpResponse::HttpResponse(HttpResponse&&) noexcept = default;

@@ -38,6 +38,10 @@ struct BodyRoute {
 // A writer that drops what it gets: a body nobody reads is drained without being kept.
 std::shared_ptr<BodyWriter> DiscardingWriter();
 
+// For an operation that reads the body of an error answer only: a 2xx body is drained
+// without being kept, any other is kept for the readers.
+BodyRoute DiscardBodyOfSuccess();
+
 class HttpResponse {
  public:
   HttpResponse();

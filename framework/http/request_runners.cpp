@@ -89,7 +89,8 @@ int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& 
                  const std::vector<utility::string_t>& filePaths, const utility::string_t& path,
                  const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"))); },
+      callerName, response,
+      [&] { return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"), response.Route())); },
       path, baseUrl, label);
 }
 
@@ -97,7 +98,7 @@ int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRest
                          JsonCommand& command, const std::vector<ZUKRFileWithType>& files,
                          const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command)); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command, response.Route())); }, path, baseUrl, label);
 }
 
 int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,

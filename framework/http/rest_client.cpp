@@ -289,15 +289,18 @@ const char* const kFixedBoundary = "acebdf13572468";
 // The client and the POST request with its headers, made before any file is touched so that
 // a bad base URI or path fails first, whatever the files hold.
 struct UploadRequest {
-  UploadRequest(ZUKRestClient& client, JsonCommand& command)
-      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+  UploadRequest(ZUKRestClient& client, JsonCommand& command, const zukr::BodyRoute* route_)
+      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)),
+        request(methods::POST),
+        route(route_) {
     request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
     AddStandardHeaders(client, request);
   }
-  http_response Send() { return zukr::SendWithGuardedBody(http, request).get(); }
+  http_response Send() { return zukr::SendWithGuardedBody(http, request, route).get(); }
 
   http_client http;
   http_request request;
+  const zukr::BodyRoute* route;
 };
 
 std::string ReadWholeFile(const utility::string_t& path) {
@@ -338,8 +341,8 @@ http_response SendMultipart(UploadRequest& upload, const std::string& boundary, 
 }  // namespace
 
 http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
-                                      const utility::string_t& contentType_) {
-  UploadRequest upload(*this, command);
+                                      const utility::string_t& contentType_, const zukr::BodyRoute* route) {
+  UploadRequest upload(*this, command, route);
 
   // A folder opens for reading on Linux and fails only at the first read, after the request
   // went out with a length that means nothing.
@@ -369,10 +372,10 @@ http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCom
 }
 
 http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
-                                       const utility::string_t& contentType_) {
+                                       const utility::string_t& contentType_, const zukr::BodyRoute* route) {
   if (filePaths.empty()) throw std::runtime_error("No file");
-  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
-  UploadRequest upload(*this, command);
+  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_, route);
+  UploadRequest upload(*this, command, route);
   const std::string ansiType = zukr::WideToAnsi(contentType_);
   std::string body;
   for (size_t i = 0; i < filePaths.size(); ++i) {
@@ -383,9 +386,10 @@ http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& fil
   return SendMultipart(upload, kFixedBoundary, std::move(body));
 }
 
-http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
+http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command,
+                                               const zukr::BodyRoute* route) {
   if (files.empty()) throw std::runtime_error("No file");
-  UploadRequest upload(*this, command);
+  UploadRequest upload(*this, command, route);
   const std::string boundary = "boundary-------" + zukr::NewGuidHex();
   std::string body;
   if (command.HasJsonBody()) {

@@ -59,12 +59,13 @@ class ZUKRestClient {
   pplx::task<web::http::http_response> Call(const JsonCommand& command, RestMethod method,
                                             const zukr::BodyRoute* route = nullptr);
 
-  // The upload builders wait for the answer themselves.
+  // The upload builders wait for the answer themselves; route as for Call.
   web::http::http_response PostFile(const utility::string_t& filePath, JsonCommand& command,
-                                    const utility::string_t& contentType);
+                                    const utility::string_t& contentType, const zukr::BodyRoute* route = nullptr);
   web::http::http_response PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
-                                     const utility::string_t& contentType);
-  web::http::http_response PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command);
+                                     const utility::string_t& contentType, const zukr::BodyRoute* route = nullptr);
+  web::http::http_response PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command,
+                                             const zukr::BodyRoute* route = nullptr);
 
   utility::string_t baseUri;
   utility::string_t pathPrefix;
