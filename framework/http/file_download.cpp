@@ -2,8 +2,9 @@
 //
 // The body streams into a temporary file beside the target, which replaces the
 // target only once the whole body is on disk: a failed download never destroys
-// a file that was there, and never leaves a partial one behind.
-#include <cpprest/astreambuf.h>
+// a file that was there, and never leaves a partial one behind. Redirects are
+// followed here rather than by the SDK, whose followed answer would bring a body
+// stream of its own past the file.
 #include <cpprest/http_client.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
-#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
