@@ -242,7 +242,10 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
       } catch (...) {
       }
     }
-    if (code != 0) return code;
+    if (code != 0) {
+      file->Close();
+      return code;
+    }
     const web::uri next = redirects < kMaxRedirects ? RedirectTarget(response, requested) : web::uri();
     if (next.is_empty()) break;
     web::uri_builder origin;
