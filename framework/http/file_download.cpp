@@ -2,10 +2,10 @@
 //
 // The body streams into a temporary file beside the target, which replaces the
 // target only once the whole body is on disk: a failed download never destroys
-// a file that was there, and never leaves a partial one behind.
-#include <cpprest/astreambuf.h>
+// a file that was there, and never leaves a partial one behind. Redirects are
+// followed here rather than by the SDK, whose followed answer would bring a body
+// stream of its own past the file.
 #include <cpprest/http_client.h>
-#include <cpprest/streams.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
-#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "framework/http/http_response.h"
 #include "framework/http/proxy.h"
 #include "framework/http/request_runners.h"
+#include "framework/http/rest_client.h"
 #include "framework/settings/settings.h"
 #include "framework/text/text_conversion.h"
 
@@ -104,98 +103,72 @@ class TemporaryTarget {
   int fd_ = -1;
 };
 
-// Where the REST SDK puts the body: plain write(2) on the temporary file, one chunk at a time
-// as the client hands it over (the client waits for each chunk, so nothing piles up in
-// memory). The SDK's own file stream is not used for this: when a write fails (a full disk) it
-// calls a callback it has already freed, which brings the process down. Without a file the
-// body is read and dropped, so that it never gathers in memory either.
-class FileSink : public concurrency::streams::details::streambuf_state_manager<uint8_t> {
+// Where the body of the final 2xx answer goes: plain write(2) on the temporary file, one piece
+// at a time as the client hands it over (the client waits for each piece, so nothing piles up
+// in memory). The SDK's own file stream is not used for this: when a write fails (a full disk)
+// it calls a callback it has already freed, which brings the process down. A failed write ends
+// the transfer.
+class FileWriter : public BodyWriter {
  public:
-  explicit FileSink(int fd) : streambuf_state_manager<uint8_t>(std::ios_base::out), fd_(fd) {}
-  ~FileSink() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
+  explicit FileWriter(int fd) : fd_(fd) {}
+  ~FileWriter() override { Close(); }
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
 
-  bool can_seek() const override { return false; }
-  bool has_size() const override { return false; }
-  size_t buffer_size(std::ios_base::openmode) const override { return 0; }
-  void set_buffer_size(size_t, std::ios_base::openmode) override {}
-  size_t in_avail() const override { return 0; }
-  pos_type getpos(std::ios_base::openmode) const override { return static_cast<pos_type>(traits::eof()); }
-  pos_type seekpos(pos_type, std::ios_base::openmode) override { return static_cast<pos_type>(traits::eof()); }
-  pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
-    return static_cast<pos_type>(traits::eof());
+  void Write(const unsigned char* ptr, size_t count) override {
+    if (fd_ < 0) throw Failure(EBADF);
+    while (count > 0) {
+      ssize_t written = ::write(fd_, ptr, count);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        throw Failure(errno);
+      }
+      ptr += written;
+      count -= static_cast<size_t>(written);
+    }
   }
-  bool acquire(uint8_t*& ptr, size_t& count) override {
-    ptr = nullptr;
-    count = 0;
-    return false;
-  }
-  void release(uint8_t*, size_t) override {}
-
- protected:
-  pplx::task<int_type> _putc(uint8_t ch) override {
-    int error = Write(&ch, 1);
-    if (error != 0) return pplx::task_from_exception<int_type>(Failure(error));
-    return pplx::task_from_result<int_type>(ch);
-  }
-  pplx::task<size_t> _putn(const uint8_t* ptr, size_t count) override {
-    // A negative chunk size reaches us as a write of nearly SIZE_MAX bytes; no real
-    // write is larger than INT_MAX, since the SDK keeps a chunk's size in an int.
-    if (count > static_cast<size_t>(std::numeric_limits<int>::max()))
-      return pplx::task_from_exception<size_t>(web::http::http_exception(U("Invalid chunked response header")));
-    int error = Write(ptr, count);
-    if (error != 0) return pplx::task_from_exception<size_t>(Failure(error));
-    return pplx::task_from_result<size_t>(count);
-  }
-  pplx::task<bool> _sync() override { return pplx::task_from_result(true); }
-  pplx::task<void> _close_write() override {
-    m_stream_can_write = false;
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (fd_ < 0) return pplx::task_from_result();
+  // True when the file was open and closed without an error.
+  bool Close() {
+    if (fd_ < 0) return false;
     const int closed = ::close(fd_);
     fd_ = -1;
-    if (closed != 0) return pplx::task_from_exception<void>(Failure(errno));
-    return pplx::task_from_result();
+    return closed == 0;
   }
-
-  // A sink has nothing to read.
-  pplx::task<int_type> _bumpc() override { return pplx::task_from_result<int_type>(traits::eof()); }
-  int_type _sbumpc() override { return traits::eof(); }
-  pplx::task<int_type> _getc() override { return pplx::task_from_result<int_type>(traits::eof()); }
-  int_type _sgetc() override { return traits::eof(); }
-  pplx::task<int_type> _nextc() override { return pplx::task_from_result<int_type>(traits::eof()); }
-  pplx::task<int_type> _ungetc() override { return pplx::task_from_result<int_type>(traits::eof()); }
-  pplx::task<size_t> _getn(uint8_t*, size_t) override { return pplx::task_from_result<size_t>(0); }
-  size_t _scopy(uint8_t*, size_t) override { return 0; }
-  uint8_t* _alloc(size_t) override { return nullptr; }
-  void _commit(size_t) override {}
 
  private:
   static std::system_error Failure(int error) {
     return std::system_error(error, std::generic_category(), "Cannot write the downloaded file");
   }
-  // 0, or the errno of the failed write.
-  int Write(const uint8_t* ptr, size_t count) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (fd_ < 0) return discard_ ? 0 : EBADF;
-    while (count > 0) {
-      ssize_t written = ::write(fd_, ptr, count);
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      ptr += written;
-      count -= static_cast<size_t>(written);
-    }
-    return 0;
-  }
 
-  std::mutex mutex_;
   int fd_;
-  // No file from the start: the bytes are dropped. A closed file takes no more.
-  const bool discard_ = fd_ < 0;
 };
+
+// Redirects are followed as a browser would, within bounds: 301, 302, 303, 307 and 308 with a
+// Location, to http or https (never from https down to http), at most kMaxRedirects times. Only
+// the final answer's body can reach the file; the bodies of the redirects are dropped. Any
+// other 3xx, or one past these bounds, is the answer.
+constexpr int kMaxRedirects = 5;
+
+bool IsFollowedRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The absolute URL the redirect names, or an empty URI when it is not to be followed.
+web::uri RedirectTarget(const HttpResponse& answer, const web::uri& from) {
+  if (!IsFollowedRedirect(answer.StatusCode())) return {};
+  const utility::string_t location = answer.Header(U("Location"));
+  if (location.empty()) return {};
+  try {
+    web::uri to = from.resolve_uri(location);
+    const utility::string_t scheme = utility::conversions::to_utf8string(to.scheme());
+    if (scheme != "http" && scheme != "https") return {};
+    if (from.scheme() == U("https") && scheme != "https") return {};
+    if (to.host().empty()) return {};
+    return to;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
 
 // A target that may be written: absent, or an existing regular file we may write.
 bool TargetIsWritable(const std::string& target) {
@@ -218,48 +191,71 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
   const bool writable = !target.empty() && TargetIsWritable(target);
   TemporaryTarget temporary(writable ? target : std::string());
   const bool haveFile = temporary.Created();
-  concurrency::streams::ostream sink(
-      concurrency::streams::streambuf<uint8_t>(std::make_shared<FileSink>(temporary.TakeFile())));
+  auto file = std::make_shared<FileWriter>(temporary.TakeFile());
+  // A 2xx answer's body goes to the file (or is dropped when there is none); every other one is
+  // drained, since this call reads no body but that one.
+  const BodyRoute route{[file, haveFile](const HttpResponse& head) -> std::shared_ptr<BodyWriter> {
+    const int status = head.StatusCode();
+    if (status >= 200 && status <= 299 && haveFile) return file;
+    return DiscardingWriter();
+  }};
 
-  HttpResponse response;
   const ZUKRString baseUrl = WideToAnsi(serviceUrl);
-  int code = RunRequest(
-      "DownloadFile", response,
-      [&] {
-        // The plain 30-second default of the REST SDK, not the INI time-out.
-        web::http::client::http_client_config config;
-        utility::string_t proxy = GetSystemProxy(serviceUrl);
-        if (!proxy.empty()) config.set_proxy(web::web_proxy(web::uri(proxy)));
-        web::http::client::http_client http(serviceUrl, config);
-        web::http::http_request request(web::http::methods::GET);
-        request.set_request_uri(web::uri(relativeUrl));
-        request.set_response_stream(sink);
-        return http.request(request).get();
-      },
-      relativeUrl, &baseUrl, "Get");
-
-  auto closeSink = [&] {
-    try {
-      sink.close().get();
-      return true;
-    } catch (...) {
-      return false;
-    }
-  };
-  if (code != 0) {
-    closeSink();
-    return code;
-  }
-  // The body is read to its end on every path (into the temporary file, or dropped), so that
-  // nothing of this call runs on after it returned.
-  bool complete;
-  try {
-    response.Native().content_ready().get();
-    complete = true;
-  } catch (...) {
+  utility::string_t clientUrl = serviceUrl;
+  utility::string_t requestTarget = relativeUrl;
+  HttpResponse response;
+  bool complete = false;
+  for (int redirects = 0;; ++redirects) {
+    web::uri requested;
+    bool sent = false;
+    pplx::task<web::http::http_response> whole;
+    response = HttpResponse();
+    int code = RunRequest(
+        "DownloadFile", response,
+        [&] {
+          // The plain 30-second default of the REST SDK, not the INI time-out; redirects are
+          // followed here, where their bodies can be kept out of the file.
+          web::http::client::http_client_config config;
+          config.set_max_redirects(0);
+          utility::string_t proxy = GetSystemProxy(clientUrl);
+          if (!proxy.empty()) config.set_proxy(web::web_proxy(web::uri(proxy)));
+          web::http::client::http_client http(clientUrl, config);
+          web::http::http_request request(web::http::methods::GET);
+          request.set_request_uri(web::uri(requestTarget));
+          // The URL the client sends to, which a relative Location is read against.
+          web::uri_builder absolute(http.base_uri());
+          absolute.append(request.request_uri());
+          requested = absolute.to_uri();
+          pplx::task<web::http::http_response> head;
+          whole = SendWithGuardedBody(http, request, &route, &head);
+          sent = true;
+          return head.get();
+        },
+        relativeUrl, &baseUrl, "Get");
+    // The body is read to its end on every path (into the temporary file, or dropped), so that
+    // nothing of this call runs on after it returned.
     complete = false;
+    if (sent) {
+      try {
+        whole.get();
+        complete = true;
+      } catch (...) {
+      }
+    }
+    if (code != 0) {
+      file->Close();
+      return code;
+    }
+    const web::uri next = redirects < kMaxRedirects ? RedirectTarget(response, requested) : web::uri();
+    if (next.is_empty()) break;
+    web::uri_builder origin;
+    origin.set_scheme(next.scheme()).set_host(next.host());
+    if (next.port() > 0) origin.set_port(next.port());
+    clientUrl = origin.to_string();
+    requestTarget = web::uri_builder().set_path(next.path()).set_query(next.query()).to_string();
   }
-  const bool closed = closeSink();
+
+  const bool closed = file->Close();
   const int status = response.StatusCode();
   if (status < 200 || status > 299) return status == 404 ? 666 : status;
   if (!haveFile || !complete || !closed) return 900;

@@ -6,6 +6,21 @@
 
 namespace zukr {
 
+std::shared_ptr<BodyWriter> DiscardingWriter() {
+  struct Discard : BodyWriter {
+    void Write(const unsigned char*, std::size_t) override {}
+  };
+  static const std::shared_ptr<BodyWriter> discard = std::make_shared<Discard>();
+  return discard;
+}
+
+BodyRoute DiscardBodyOfSuccess() {
+  return BodyRoute{[](const HttpResponse& head) -> std::shared_ptr<BodyWriter> {
+    const int status = head.StatusCode();
+    return status >= 200 && status <= 299 ? DiscardingWriter() : nullptr;
+  }};
+}
+
 HttpResponse::HttpResponse() = default;
 HttpResponse::~HttpResponse() = default;
 HttpResponse::HttpResponse(HttpResponse&&) noexcept = default;

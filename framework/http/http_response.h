@@ -4,8 +4,11 @@
 
 #include <cpprest/json.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace web {
 namespace http {
@@ -14,6 +17,30 @@ class http_response;
 }  // namespace web
 
 namespace zukr {
+
+class HttpResponse;
+
+// Takes an answer's body piece by piece as it arrives, on the REST SDK's threads, one piece
+// after the other. A throw ends the transfer as a lost connection would.
+class BodyWriter {
+ public:
+  virtual ~BodyWriter() = default;
+  virtual void Write(const unsigned char* data, std::size_t size) = 0;
+};
+
+// Where the body of an answer goes, chosen once its status and headers are in (the
+// answer passed holds no body yet): a writer, or nullptr to keep the body for the
+// readers of HttpResponse. It must not throw.
+struct BodyRoute {
+  std::function<std::shared_ptr<BodyWriter>(const HttpResponse& head)> choose;
+};
+
+// A writer that drops what it gets: a body nobody reads is drained without being kept.
+std::shared_ptr<BodyWriter> DiscardingWriter();
+
+// For an operation that reads the body of an error answer only: a 2xx body is drained
+// without being kept, any other is kept for the readers.
+BodyRoute DiscardBodyOfSuccess();
 
 class HttpResponse {
  public:
@@ -40,12 +67,18 @@ class HttpResponse {
   std::string ExtractBytes() const;
   utility::string_t ExtractString() const;
 
+  // Sends the body of the next answer stored here through route instead of keeping it
+  // all in memory (for a body that becomes a file). Set it before the runner runs.
+  void RouteBody(BodyRoute route) { route_ = std::move(route); }
+  const BodyRoute* Route() const { return route_.choose ? &route_ : nullptr; }
+
   // For the framework's own request code.
   void Assign(web::http::http_response&& response);
   web::http::http_response& Native() const;
 
  private:
   std::unique_ptr<web::http::http_response> response_;
+  BodyRoute route_;
 };
 
 }  // namespace zukr

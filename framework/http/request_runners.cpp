@@ -24,9 +24,9 @@ std::string ExceptionTypeName(const std::exception& error) {
 
 namespace {
 
-// The answer once its whole body has arrived. The SDK completes a response with its headers
-// and reads the body afterwards; a connection lost inside the body is a failure of this
-// request, reported here with its transport code, not later by a body reader.
+// The answer once its whole body has arrived. The builders' pending responses complete only
+// then already; a connection lost inside the body is a failure of this request, reported
+// here with its transport code, not later by a body reader.
 web::http::http_response WithWholeBody(web::http::http_response response) {
   response.content_ready().get();
   return response;
@@ -89,7 +89,8 @@ int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& 
                  const std::vector<utility::string_t>& filePaths, const utility::string_t& path,
                  const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"))); },
+      callerName, response,
+      [&] { return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"), response.Route())); },
       path, baseUrl, label);
 }
 
@@ -97,13 +98,14 @@ int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRest
                          JsonCommand& command, const std::vector<ZUKRFileWithType>& files,
                          const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command)); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command, response.Route())); }, path, baseUrl, label);
 }
 
 int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,
             RestMethod method, const char* label, const utility::string_t& path, const ZUKRString* baseUrl) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.Call(command, method).get()); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.Call(command, method, response.Route()).get()); }, path,
+      baseUrl, label);
 }
 
 }  // namespace zukr

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "framework/http/http_response.h"
@@ -46,7 +48,9 @@ Coding ContentCoding(const std::string& header) {
   return coding;
 }
 
-class NewFile {
+}  // namespace
+
+class ResponseFile::NewFile {
  public:
   explicit NewFile(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -83,7 +87,7 @@ class NewFile {
 };
 
 // zlib inflation into the file; gzip members may follow one another (RFC 1952).
-class Inflater {
+class ResponseFile::Inflater {
  public:
   explicit Inflater(Coding coding) : coding_(coding) {}
   ~Inflater() {
@@ -153,24 +157,52 @@ class Inflater {
   bool ended_ = false;
 };
 
-}  // namespace
-
-void SaveBodyAsNewFile(const HttpResponse& answer, const std::string& path) {
-  const Coding coding = ContentCoding(answer.Header(U("Content-Encoding")));
-  NewFile file(path);
-  Inflater inflater(coding);
-  concurrency::streams::streambuf<uint8_t> body = answer.Native().body().streambuf();
-  std::vector<unsigned char> chunk(64 * 1024);
-  for (;;) {
-    size_t n = body.getn(chunk.data(), chunk.size()).get();
-    if (n == 0) break;
-    if (coding == Coding::Identity)
-      file.Write(chunk.data(), n);
-    else
-      inflater.Feed(chunk.data(), n, file);
+// What the route of a ResponseFile hands the SDK: every piece goes into the file, decoded.
+// A failure of the file or the coding is kept for Finish and the rest of the body is
+// dropped, so that it is this download's failure and not a lost connection.
+class ResponseFile::Writer : public BodyWriter {
+ public:
+  explicit Writer(ResponseFile& owner) : owner_(owner) {}
+  void Write(const unsigned char* data, size_t size) override {
+    if (owner_.error_) return;
+    try {
+      if (owner_.inflater_)
+        owner_.inflater_->Feed(data, size, *owner_.file_);
+      else
+        owner_.file_->Write(data, size);
+    } catch (...) {
+      owner_.error_ = std::current_exception();
+    }
   }
-  if (coding != Coding::Identity) inflater.Finish(file);
-  file.Finish();
+
+ private:
+  ResponseFile& owner_;
+};
+
+ResponseFile::ResponseFile(std::string path) : path_(std::move(path)) {}
+ResponseFile::~ResponseFile() = default;
+
+BodyRoute ResponseFile::Route() {
+  return BodyRoute{[this](const HttpResponse& head) -> std::shared_ptr<BodyWriter> {
+    const int status = head.StatusCode();
+    if (status < 200 || status > 299) return nullptr;
+    routed_ = true;
+    try {
+      const Coding coding = ContentCoding(head.Header(U("Content-Encoding")));
+      file_ = std::make_unique<NewFile>(path_);
+      if (coding != Coding::Identity) inflater_ = std::make_unique<Inflater>(coding);
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+    return std::make_shared<Writer>(*this);
+  }};
+}
+
+void ResponseFile::Finish() {
+  if (!routed_) throw std::logic_error("The answer's body did not go to " + path_);
+  if (error_) std::rethrow_exception(error_);
+  if (inflater_) inflater_->Finish(*file_);
+  file_->Finish();
 }
 
 }  // namespace zukr

@@ -4,7 +4,10 @@
 #include <cpprest/http_client.h>
 #include <cpprest/producerconsumerstream.h>
 
+#include <atomic>
 #include <cerrno>
+#include <exception>
+#include <functional>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
 #include "framework/platform/profile_file.h"
 #include "framework/http/proxy.h"
@@ -91,17 +95,45 @@ pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::meth
   return zukr::SendWithGuardedBody(http, request);
 }
 
-// The SDK hands a negative chunk size on as a write of nearly SIZE_MAX bytes. No real write
-// is larger than INT_MAX (the SDK keeps a chunk's size in an int).
-class GuardedBodyBuffer : public concurrency::streams::details::basic_producer_consumer_buffer<uint8_t> {
+// The body buffer of one request. Until the answer's head is in, a write waits (without
+// blocking a thread: the SDK reads the next piece only once the write's task is done) for the
+// route; then each piece is kept for the readers or handed to the writer and dropped.
+class RoutedBodyBuffer : public concurrency::streams::details::basic_producer_consumer_buffer<uint8_t> {
  public:
-  GuardedBodyBuffer() : basic_producer_consumer_buffer<uint8_t>(512) {}
+  RoutedBodyBuffer() : basic_producer_consumer_buffer<uint8_t>(512) {}
+
+  // Once, from the continuation that has the answer's head.
+  void Route(std::shared_ptr<zukr::BodyWriter> writer) {
+    writer_ = std::move(writer);
+    routed_.store(true, std::memory_order_release);
+    routeChosen_.set();
+  }
 
   pplx::task<size_t> _putn(const uint8_t* ptr, size_t count) override {
+    // The SDK hands a negative chunk size on as a write of nearly SIZE_MAX bytes. No real
+    // write is larger than INT_MAX (the SDK keeps a chunk's size in an int).
     if (count > static_cast<size_t>(std::numeric_limits<int>::max()))
       return pplx::task_from_exception<size_t>(web::http::http_exception(U("Invalid chunked response header")));
-    return basic_producer_consumer_buffer<uint8_t>::_putn(ptr, count);
+    if (routed_.load(std::memory_order_acquire)) return Put(ptr, count);
+    // The SDK keeps ptr valid until the returned task is done.
+    auto self = std::static_pointer_cast<RoutedBodyBuffer>(shared_from_this());
+    return pplx::create_task(routeChosen_).then([self, ptr, count] { return self->Put(ptr, count); });
   }
+
+ private:
+  pplx::task<size_t> Put(const uint8_t* ptr, size_t count) {
+    if (!writer_) return basic_producer_consumer_buffer<uint8_t>::_putn(ptr, count);
+    try {
+      writer_->Write(ptr, count);
+    } catch (...) {
+      return pplx::task_from_exception<size_t>(std::current_exception());
+    }
+    return pplx::task_from_result(count);
+  }
+
+  std::shared_ptr<zukr::BodyWriter> writer_;
+  std::atomic<bool> routed_{false};
+  pplx::task_completion_event<void> routeChosen_;
 };
 
 }  // namespace
@@ -115,28 +147,42 @@ web::uri ServiceUri(const utility::string_t& baseUri) {
   return uri;
 }
 
-pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& request) {
-  concurrency::streams::streambuf<uint8_t> body(std::make_shared<GuardedBodyBuffer>());
+pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& request, const BodyRoute* route,
+                                              pplx::task<http_response>* head) {
+  auto buffer = std::make_shared<RoutedBodyBuffer>();
+  concurrency::streams::streambuf<uint8_t> body(buffer);
   request.set_response_stream(body.create_ostream());
-  return http.request(request).then([body](http_response response) {
-    auto impl = response._get_impl();
-    // An answer that came through a followed redirect has a body stream of its own.
-    if (!impl->instream()) {
-      impl->set_instream(body.create_istream());
-      // The SDK closes only the body streams it made; readers of this one need its end too.
-      pplx::create_task(impl->_get_data_available()).then([body](pplx::task<utility::size64_t> done) mutable {
-        try {
-          done.wait();
-        } catch (...) {
-          // The runner that waits for the body reports the failure.
-        }
-        try {
-          body.close(std::ios_base::out).wait();
-        } catch (...) {
-        }
-      });
+  pplx::task<http_response> answer = http.request(request);
+  if (head) *head = answer;
+  std::function<std::shared_ptr<BodyWriter>(const HttpResponse&)> choose;
+  if (route) choose = route->choose;
+  return answer.then([buffer, body, choose](http_response response) mutable {
+    std::shared_ptr<BodyWriter> writer;
+    std::exception_ptr routeError;
+    if (choose) {
+      try {
+        HttpResponse view;
+        view.Assign(http_response(response));
+        writer = choose(view);
+      } catch (...) {
+        routeError = std::current_exception();
+        writer = DiscardingWriter();
+      }
     }
-    return response;
+    buffer->Route(std::move(writer));
+    auto impl = response._get_impl();
+    // The SDK closes only the body streams it made; readers of this one need its end too.
+    // The close is a step of this chain, so the caller's wait covers it.
+    impl->set_instream(body.create_istream());
+    return pplx::create_task(impl->_get_data_available())
+        .then([body](pplx::task<utility::size64_t> arrived) {
+          concurrency::streams::streambuf<uint8_t> writeEnd = body;
+          return writeEnd.close(std::ios_base::out).then([arrived] { return arrived; });
+        })
+        .then([response, routeError](utility::size64_t) {
+          if (routeError) std::rethrow_exception(routeError);
+          return response;
+        });
   });
 }
 
@@ -186,7 +232,8 @@ pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command) {
   return SendFixed(*this, methods::GET, JoinWithOneSlash(pathPrefix, command.GetPath()), nullptr);
 }
 
-pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method) {
+pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method,
+                                              const zukr::BodyRoute* route) {
   http_client http(zukr::ServiceUri(baseUri), MakeClientConfig(baseUri));
   web::http::method verb;
   switch (method) {
@@ -228,7 +275,7 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
   } else if (command.HasJsonBody()) {
     request.set_body(command.GetJsonBody());
   }
-  return zukr::SendWithGuardedBody(http, request);
+  return zukr::SendWithGuardedBody(http, request, route);
 }
 
 // ---- File uploads ----------------------------------------------------------
@@ -242,15 +289,18 @@ const char* const kFixedBoundary = "acebdf13572468";
 // The client and the POST request with its headers, made before any file is touched so that
 // a bad base URI or path fails first, whatever the files hold.
 struct UploadRequest {
-  UploadRequest(ZUKRestClient& client, JsonCommand& command)
-      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)), request(methods::POST) {
+  UploadRequest(ZUKRestClient& client, JsonCommand& command, const zukr::BodyRoute* route_)
+      : http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri)),
+        request(methods::POST),
+        route(route_) {
     request.set_request_uri(web::uri(client.pathPrefix + command.GetPath()));
     AddStandardHeaders(client, request);
   }
-  http_response Send() { return zukr::SendWithGuardedBody(http, request).get(); }
+  http_response Send() { return zukr::SendWithGuardedBody(http, request, route).get(); }
 
   http_client http;
   http_request request;
+  const zukr::BodyRoute* route;
 };
 
 std::string ReadWholeFile(const utility::string_t& path) {
@@ -291,8 +341,8 @@ http_response SendMultipart(UploadRequest& upload, const std::string& boundary, 
 }  // namespace
 
 http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCommand& command,
-                                      const utility::string_t& contentType_) {
-  UploadRequest upload(*this, command);
+                                      const utility::string_t& contentType_, const zukr::BodyRoute* route) {
+  UploadRequest upload(*this, command, route);
 
   // A folder opens for reading on Linux and fails only at the first read, after the request
   // went out with a length that means nothing.
@@ -322,10 +372,10 @@ http_response ZUKRestClient::PostFile(const utility::string_t& filePath, JsonCom
 }
 
 http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
-                                       const utility::string_t& contentType_) {
+                                       const utility::string_t& contentType_, const zukr::BodyRoute* route) {
   if (filePaths.empty()) throw std::runtime_error("No file");
-  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_);
-  UploadRequest upload(*this, command);
+  if (filePaths.size() == 1) return PostFile(filePaths.front(), command, contentType_, route);
+  UploadRequest upload(*this, command, route);
   const std::string ansiType = zukr::WideToAnsi(contentType_);
   std::string body;
   for (size_t i = 0; i < filePaths.size(); ++i) {
@@ -336,9 +386,10 @@ http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& fil
   return SendMultipart(upload, kFixedBoundary, std::move(body));
 }
 
-http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command) {
+http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command,
+                                               const zukr::BodyRoute* route) {
   if (files.empty()) throw std::runtime_error("No file");
-  UploadRequest upload(*this, command);
+  UploadRequest upload(*this, command, route);
   const std::string boundary = "boundary-------" + zukr::NewGuidHex();
   std::string body;
   if (command.HasJsonBody()) {

@@ -28,6 +28,9 @@ class http_client_config;
 }  // namespace web
 
 class JsonCommand;
+namespace zukr {
+struct BodyRoute;
+}
 
 // The method argument of ZUKRestClient::Call. Any other value sends GET.
 enum class RestMethod : int { Post = 0, Put = 1, Get = 2, Delete = 3, GetZipFile = 4, Patch = 5 };
@@ -52,14 +55,17 @@ class ZUKRestClient {
   pplx::task<web::http::http_response> GetJson(JsonCommand& command);
 
   // The generic builder: any method, raw or JSON body, explicit content type and extra headers.
-  pplx::task<web::http::http_response> Call(const JsonCommand& command, RestMethod method);
+  // route, when given, says where the answer's body goes (zukr::SendWithGuardedBody).
+  pplx::task<web::http::http_response> Call(const JsonCommand& command, RestMethod method,
+                                            const zukr::BodyRoute* route = nullptr);
 
-  // The upload builders wait for the answer themselves.
+  // The upload builders wait for the answer themselves; route as for Call.
   web::http::http_response PostFile(const utility::string_t& filePath, JsonCommand& command,
-                                    const utility::string_t& contentType);
+                                    const utility::string_t& contentType, const zukr::BodyRoute* route = nullptr);
   web::http::http_response PostFiles(const std::vector<utility::string_t>& filePaths, JsonCommand& command,
-                                     const utility::string_t& contentType);
-  web::http::http_response PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command);
+                                     const utility::string_t& contentType, const zukr::BodyRoute* route = nullptr);
+  web::http::http_response PostFilesWithJson(const std::vector<ZUKRFileWithType>& files, JsonCommand& command,
+                                             const zukr::BodyRoute* route = nullptr);
 
   utility::string_t baseUri;
   utility::string_t pathPrefix;
@@ -82,11 +88,18 @@ namespace zukr {
 // without a host (the REST SDK would give a scheme-less URI "http" and send the request).
 web::uri ServiceUri(const utility::string_t& baseUri);
 
-// Sends request on http and returns the pending response. Its body is received into a buffer
-// that refuses the impossible write size a negative chunk size turns into (the REST SDK would
-// otherwise fail on its own I/O thread and end the process), so that such an answer is a body
-// error like a cut connection.
+// Sends request on http and returns the pending response, which completes once the body has
+// arrived and its buffer was closed for writing (or with the failure of either), so that nothing
+// of the request runs on after the wait. The body is received into a buffer that refuses the
+// impossible write size a negative chunk size turns into (the REST SDK would otherwise fail on
+// its own I/O thread and end the process), so that such an answer is a body error like a cut
+// connection. Without a route (or when it chooses no writer) the body is kept for the
+// response's readers; otherwise each piece goes to the chosen writer as it arrives and nothing
+// of it is kept. head, when given, receives the task that completes with status and headers;
+// the caller still waits for the returned one on every path.
 pplx::task<web::http::http_response> SendWithGuardedBody(web::http::client::http_client& http,
-                                                         web::http::http_request& request);
+                                                         web::http::http_request& request,
+                                                         const BodyRoute* route = nullptr,
+                                                         pplx::task<web::http::http_response>* head = nullptr);
 
 }  // namespace zukr

@@ -122,11 +122,14 @@ int CGetTavrixInbound::_PreCall() {
 int CGetTavrixInbound::_Call() {
   const char* className = "CGetTavrixInbound";
   const CGetTavrixInboundCmd command(sequenceNumber);
+  // The body goes to the file as it arrives; an error answer keeps its body for its record.
+  zukr::ResponseFile file(zukr::JoinPath(zukr::ToWideString(folderPath), *fileName));
   zukr::HttpResponse answer;
+  answer.RouteBody(file.Route());
   int code = _Send(className, command, RestMethod::GetZipFile, answer);
   if (code != 0) return code;
   try {
-    zukr::SaveBodyAsNewFile(answer, zukr::JoinPath(zukr::ToWideString(folderPath), *fileName));
+    file.Finish();
     return 0;
   } catch (const std::exception& error) {
     _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), nullptr);

@@ -474,3 +474,68 @@ TEST_F(Download, GibibyteBodyStreamsToDisk) {
 }
 
 }  // namespace
+
+namespace {
+
+Response Redirect(int status, const std::string& location) {
+  Response r = Response::Text(status, "redirect body", "text/plain");
+  if (!location.empty()) r.Header("Location", location);
+  return r;
+}
+
+// A redirect is followed to its final answer, whose body is handled as a direct answer's; one
+// that is not followed is the answer. Either way the old file is kept or replaced whole.
+TEST_F(Download, RedirectsAreFollowedAndOnlyTheFinalBodyReachesTheFile) {
+  LoopbackServer second;
+  const std::string body = PatternBytes(250000);
+  struct Case {
+    const char* what;
+    std::vector<Response> first;  // answers of server_, in order
+    std::vector<Response> final;  // answers of the second server
+    int result;
+    bool replaced;  // the file holds `body` afterwards; else the old content
+  };
+  const std::string there = second.Url("files/b.bin");
+  auto ok = [&] { return Response::Text(200, body, "application/octet-stream"); };
+  std::vector<Response> loop;
+  for (int i = 0; i < 6; ++i) loop.push_back(Redirect(302, server_.Url("files/hop" + std::to_string(i))));
+  std::vector<Response> fiveHops(loop.begin(), loop.begin() + 4);
+  fiveHops.push_back(Redirect(307, there));
+  const Case cases[] = {
+      {"302 to another port", {Redirect(302, there)}, {ok()}, 0, true},
+      {"301", {Redirect(301, there)}, {ok()}, 0, true},
+      {"303", {Redirect(303, there)}, {ok()}, 0, true},
+      {"307", {Redirect(307, there)}, {ok()}, 0, true},
+      {"308", {Redirect(308, there)}, {ok()}, 0, true},
+      {"relative Location", {Redirect(302, "/files/c.bin"), ok()}, {}, 0, true},
+      {"five redirects", fiveHops, {ok()}, 0, true},
+      {"six redirects are too many", loop, {}, 302, false},
+      {"final 500", {Redirect(302, there)}, {Response::Text(500, "error body")}, 500, false},
+      {"final 404", {Redirect(302, there)}, {Response::Text(404, "gone")}, 666, false},
+      {"final body cut", {Redirect(302, there)}, {Faulty(Fault::CloseInBody, 100000, 50000)}, 900, false},
+      {"no Location", {Redirect(302, "")}, {}, 302, false},
+      {"Location of another scheme", {Redirect(302, "ftp://127.0.0.1/x")}, {}, 302, false},
+      {"300 is not followed", {Redirect(300, there)}, {}, 300, false},
+  };
+  const std::string old = dir_.file("old.bin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.Reset();
+    second.Reset();
+    WriteFileBytes(old, "old content");
+    for (const Response& r : c.first) server_.Enqueue(r);
+    for (const Response& r : c.final) second.Enqueue(r);
+    EXPECT_EQ(Wide(old), c.result);
+    EXPECT_TRUE(ReadFileBytes(old) == (c.replaced ? body : "old content"));
+    EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"old.bin"});
+    EXPECT_EQ(second.RequestCount(), c.final.size());
+    if (!c.final.empty()) {
+      const RecordedRequest r = second.LastRequest();
+      EXPECT_EQ(r.method, "GET");
+      EXPECT_EQ(r.target, "/files/b.bin");
+    }
+  }
+  EXPECT_TRUE(LogLines().empty());
+}
+
+}  // namespace

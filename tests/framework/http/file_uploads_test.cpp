@@ -380,4 +380,38 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
   EXPECT_LT(growth, zukr::test::kStreamingPeakLimit);
 }
 
+// An upload whose success answer is never read drains that body without keeping it; an error
+// answer's body stays readable.
+TEST_F(Uploads, AnAnswerThatIsNotReadIsDrainedWithoutBeingKept) {
+  constexpr std::uint64_t kSize = 256ull << 20;
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer freed buffers wait in its quarantine (256 MiB by default)
+  // before their memory is used again; a chunked body frees one per chunk.
+  constexpr std::uint64_t kLimit = (128ull << 20) + (256ull << 20);
+#else
+  constexpr std::uint64_t kLimit = 32ull << 20;
+#endif
+  const std::string a = File("a.sie", "A"), b = File("b.sie", "B");
+  UploadCommand command(U("upload?kind=sie"));
+  ZUKRestClient client = Client();
+  for (bool chunked : {false, true}) {
+    SCOPED_TRACE(chunked);
+    server_.Enqueue(Response::Stream(zukr::test::PatternBody(kSize), chunked));
+    HttpResponse response;
+    response.RouteBody(zukr::DiscardBodyOfSuccess());
+    const zukr::test::PeakWatch peak;
+    ASSERT_EQ(zukr::RunPostFiles("ctx", response, client, command, {a, b}, U("upload?kind=sie"), nullptr), 0);
+    EXPECT_LT(peak.Growth(), kLimit);
+    EXPECT_EQ(response.StatusCode(), 200);
+    EXPECT_EQ(response.ExtractBytes(), "");
+  }
+  server_.Enqueue(Response::Json(400, R"({"e":1})"));
+  HttpResponse refused;
+  refused.RouteBody(zukr::DiscardBodyOfSuccess());
+  ASSERT_EQ(zukr::RunPostFilesWithJson("ctx", refused, client, command, {{U(""), a}}, U("upload?kind=sie"), nullptr),
+            0);
+  EXPECT_EQ(refused.StatusCode(), 400);
+  EXPECT_EQ(refused.ExtractBytes(), R"({"e":1})");
+}
+
 }  // namespace

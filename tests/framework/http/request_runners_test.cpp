@@ -339,9 +339,10 @@ TEST_F(RequestRunnersTest, InvalidInputGives899AndSendsNothing) {
 
 // ---- Faults inside the body ------------------------------------------------------
 
-// The runner waits for the whole body, so a body cut short fails the request there.
-// A response taken from a builder without a runner shows the same fault when read.
-TEST_F(RequestRunnersTest, BodyFaultsFailTheRunnerAndTheReaderAlike) {
+// The runner waits for the whole body, so a body cut short fails the request there. A
+// builder's pending response completes only with its whole body, so the same fault shows
+// when it is waited for without a runner.
+TEST_F(RequestRunnersTest, BodyFaultsFailTheRunnerAndTheBuildersResponseAlike) {
   for (Fault fault : {Fault::CloseInBody, Fault::ResetInBody, Fault::CutChunk}) {
     SCOPED_TRACE(static_cast<int>(fault));
     server.Enqueue(Response::WithFault(fault, 10));
@@ -350,12 +351,7 @@ TEST_F(RequestRunnersTest, BodyFaultsFailTheRunnerAndTheReaderAlike) {
     server.Enqueue(Response::WithFault(fault, 10));
     ZUKRestClient client(server.Url(), "", "", "", "");
     ScriptedCommand command;
-    HttpResponse response;
-    response.Assign(client.GetJson(command).get());
-    EXPECT_EQ(response.StatusCode(), 200);
-    EXPECT_THROW(response.ExtractBytes(), web::http::http_exception);
-    EXPECT_THROW(response.ExtractJson(), std::exception);
-    EXPECT_THROW(response.ExtractString(), std::exception);
+    EXPECT_THROW(client.GetJson(command).get(), web::http::http_exception);
   }
 }
 

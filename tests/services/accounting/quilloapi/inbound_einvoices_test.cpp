@@ -1,7 +1,10 @@
 // Inbound e-invoices: the list of sequence numbers and the ZIP download.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <zlib.h>
+
+#include <cstdint>
 
 #include <filesystem>
 #include <regex>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "support/peak_memory.h"
 
 namespace quillo_test {
 namespace {
@@ -287,6 +291,38 @@ TEST_F(InboundDownload, AnErrorAnswerIsReadAsTheErrorRecordAndWritesNoFile) {
   EXPECT_EQ(op.GetErrorCode(), 3000);
   EXPECT_STREQ(op.GetErrorId(), "gone");
   EXPECT_TRUE(FilesIn(target.path()).empty());
+}
+
+// The body goes to the file as it arrives: the peak resident size does not grow with it.
+TEST_F(InboundDownload, ALargeZipStreamsToItsFile) {
+  constexpr std::uint64_t kSize = 256ull << 20;
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer freed buffers wait in its quarantine (256 MiB by default)
+  // before their memory is used again; a chunked body frees one per chunk.
+  constexpr std::uint64_t kLimit = (128ull << 20) + (256ull << 20);
+#else
+  constexpr std::uint64_t kLimit = 32ull << 20;
+#endif
+  struct statvfs fs;
+  if (::statvfs(target.path().c_str(), &fs) == 0 &&
+      static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < kSize + (256ull << 20))
+    GTEST_SKIP() << "not enough free space in the temporary folder for a 256 MiB download";
+  for (bool chunked : {false, true}) {
+    SCOPED_TRACE(chunked ? "chunked" : "with length");
+    const zukr::test::BodyProducer body = zukr::test::PatternBody(kSize);
+    Response answer = Response::Stream(body, chunked);
+    answer.Header("Content-Type", "application/zip");
+    std::string name;
+    const zukr::test::PeakWatch peak;
+    ASSERT_EQ(Fetch(answer, name), 0);
+    const std::uint64_t growth = peak.Growth();
+    struct stat st;
+    ASSERT_EQ(::stat(target.file(name).c_str(), &st), 0);
+    EXPECT_EQ(static_cast<std::uint64_t>(st.st_size), kSize);
+    EXPECT_EQ(zukr::test::Sha256HexOfFile(target.file(name)), zukr::test::Sha256Hex(body));
+    EXPECT_LT(growth, kLimit);
+    std::filesystem::remove(target.file(name));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// Host programs that make their calls and return from main end by themselves: nothing of a
+// call (a continuation, a body reader, a stream close) is left on the REST SDK's pool for the
+// exit handlers to wait for.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using zukr::test::LoopbackServer;
+using zukr::test::RecordedRequest;
+using zukr::test::Response;
+using namespace std::chrono_literals;
+
+const char* const kUnitsPage = R"({
+  "Meta": {"CurrentPage": 1, "PageSize": 2, "TotalNumberOfPages": 1, "TotalNumberOfResults": 2},
+  "Data": [{"Name": "Styck", "Code": "ST", "Id": "u-1"}, {"Name": "Timme", "Code": "H", "Id": "u-2"}]})";
+
+// Every request of the host program, answered by its target.
+Response Answer(const RecordedRequest& request, const std::string& url) {
+  const std::string& target = request.target;
+  if (target.compare(0, 10, "/services/") == 0) {
+    const std::string id = target.substr(target.rfind('/') + 1);
+    return Response::Json(200, R"({"Id":")" + id + R"(","Uri":")" + url + R"("})");
+  }
+  if (target == "/v2/units") return Response::Json(200, kUnitsPage);
+  if (target == "/v2/tavrix/inbound") return Response::Json(200, "[1, 2, 3]");
+  if (target == "/v2/tavrix/inbound/7") {
+    Response zip = Response::Text(200, zukr::test::PatternBytes(300000), "application/zip");
+    zip.chunked = true;
+    return zip;
+  }
+  if (target == "/api/v1/quillo/migrations/sie") return Response::Json(200, R"({"fileUploaded":"year.se"})");
+  if (target == "/files/a.bin") return Response::Text(200, zukr::test::PatternBytes(200000), "application/octet-stream");
+  return Response::Json(404, "{}");
+}
+
+struct HostRun {
+  bool exitedByItself = false;
+  int status = 0;
+  std::string printed;
+};
+
+// Starts the host program and waits for it, at most `limit`; one that is still running then
+// is killed and counts as hanging.
+HostRun RunHost(const std::string& url, std::chrono::milliseconds limit) {
+  const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/host_exit_helper";
+  zukr::test::TempDir folder;
+  HostRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv = {const_cast<char*>(helper.c_str()), const_cast<char*>(url.c_str()),
+                             const_cast<char*>(folder.path().c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  pid_t done = 0;
+  while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(5ms);
+  if (done == pid) {
+    run.exitedByItself = true;
+    run.status = status;
+  } else {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  char buf[256];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) run.printed.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  return run;
+}
+
+TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
+  constexpr int kRuns = 200;
+  constexpr int kAtOnce = 8;
+  LoopbackServer server;
+  const std::string url = server.Url();
+  server.SetHandler([url](const RecordedRequest& request) { return Answer(request, url); });
+
+  std::atomic<int> next{0};
+  std::mutex mutex;
+  std::vector<HostRun> failed;
+  int hung = 0;
+  std::vector<std::thread> workers;
+  for (int w = 0; w < kAtOnce; ++w) {
+    workers.emplace_back([&] {
+      while (next.fetch_add(1) < kRuns) {
+        HostRun run = RunHost(url, 10s);
+        const bool good = run.exitedByItself && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 &&
+                          run.printed == "0 0 0 0 0\n";
+        if (!good) {
+          std::lock_guard<std::mutex> lock(mutex);
+          if (!run.exitedByItself) ++hung;
+          failed.push_back(run);
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(hung, 0);
+  EXPECT_TRUE(failed.empty()) << failed.size() << " of " << kRuns << " runs failed; the first printed \""
+                              << (failed.empty() ? "" : failed.front().printed) << "\", status "
+                              << (failed.empty() ? 0 : failed.front().status);
+}
+
+}  // namespace
