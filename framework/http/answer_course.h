@@ -47,6 +47,7 @@ class AnswerCourse {
   HttpResponse& Response() { return response_; }
   const HttpResponse& Response() const { return response_; }
   const char* BaseUrl() const { return baseUrl_ ? baseUrl_->c_str() : nullptr; }
+  const ZUKRString* ServiceBaseUrl() const { return baseUrl_; }  // what the runners log
   const std::string& LoggedPath() const { return loggedPath_; }
 
   // StoreAnswerStatus for the received answer; returns the status.

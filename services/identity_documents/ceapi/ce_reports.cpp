@@ -58,6 +58,21 @@ void AddPartnerHeaders(ZUKRestClient& client, const ZUKRText& apiToken) {
   client.extraHeaders[U("X-Quibly-AuthenticationToken")] = zukr::ToWideString(apiToken);
 }
 
+// The GET of a report operation up to its answer's status: the transport code, a failed
+// answer's code by the operation's table (any other status stands for itself), or 0 with a
+// 2xx answer waiting in the course.
+template <std::size_t N>
+int SendPartnerGet(ZUKRestClient& client, const ZUKRText& apiToken, const JsonCommand& command,
+                   zukr::AnswerCourse& course, int& httpStatus, ZUKRText& reasonPhrase,
+                   const zukr::NumberCode (&failureCodes)[N]) {
+  AddPartnerHeaders(client, apiToken);
+  int code = zukr::RunCall(course.Context(), course.Response(), client, command, RestMethod::Get, "Call(GET)",
+                           course.LoggedPath(), course.ServiceBaseUrl());
+  if (code != 0) return code;
+  const int status = course.Store(httpStatus, reasonPhrase);
+  return zukr::IsSuccessStatus(status) ? 0 : zukr::MapCode(failureCodes, status, status);
+}
+
 }  // namespace
 
 // ---- ZUKRCEApiBase -----------------------------------------------------------------
@@ -110,14 +125,9 @@ int CGetOutlayIds::_PreCall() { return IsEmpty(externalId) ? 994 : ZUKRestProgra
 
 int CGetOutlayIds::_Call() {
   CGetOutlayIdsCommand command(zukr::ToWideString(externalId));
-  AddPartnerHeaders(*client, apiToken);
-  const utility::string_t path = command.GetPath();
-  zukr::AnswerCourse course("ZUKR_CEApi", "CGetOutlayIds", baseUrl.baseUrl.get(), path);
-  int code = zukr::RunCall(course.Context(), course.Response(), *client, command, RestMethod::Get, "Call(GET)", path,
-                           baseUrl.baseUrl.get());
+  zukr::AnswerCourse course("ZUKR_CEApi", "CGetOutlayIds", baseUrl.baseUrl.get(), command.GetPath());
+  int code = SendPartnerGet(*client, apiToken, command, course, httpStatus, reasonPhrase, kOutlayIdsCodes);
   if (code != 0) return code;
-  if (!zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase)))
-    return zukr::MapCode(kOutlayIdsCodes, httpStatus, httpStatus);
   outlays.reset();
   return course.ParseSuccess([this](const web::json::value& body) {
     outlays = ZUKROwned<std::vector<zukr::Record>>(
@@ -140,14 +150,9 @@ int CGetOutlayReport::_PreCall() { return IsEmpty(reportId) ? 994 : ZUKRestProgr
 
 int CGetOutlayReport::_Call() {
   CGetOutlayReportCommand command(zukr::ToWideString(reportId));
-  AddPartnerHeaders(*client, apiToken);
-  const utility::string_t path = command.GetPath();
-  zukr::AnswerCourse course("ZUKR_CEApi", "CGetOutlayReport", baseUrl.baseUrl.get(), path);
-  int code = zukr::RunCall(course.Context(), course.Response(), *client, command, RestMethod::Get, "Call(GET)", path,
-                           baseUrl.baseUrl.get());
+  zukr::AnswerCourse course("ZUKR_CEApi", "CGetOutlayReport", baseUrl.baseUrl.get(), command.GetPath());
+  int code = SendPartnerGet(*client, apiToken, command, course, httpStatus, reasonPhrase, kOutlayReportCodes);
   if (code != 0) return code;
-  if (!zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase)))
-    return zukr::MapCode(kOutlayReportCodes, httpStatus, httpStatus);
   reportText.reset();
   try {
     reportText = ZUKROwned<std::string>(course.Response().ExtractString());
