@@ -8,6 +8,8 @@
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
 #include "ZUKR_EconomicOverview.h"
+#include "ZUKR_Morvex.h"
 #include "ZUKR_QuilloApi.h"
 #include "ZUKR_QuilloMigration.h"
 #include "ZUKR_ServiceDirectory.h"
+#include "ZUKR_Tavrix.h"
