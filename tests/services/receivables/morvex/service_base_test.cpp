@@ -111,12 +111,12 @@ TEST_F(MorvexBase, AnOwnCheckKeepsTheErrorRecordAndTheProgramChecksHaveDroppedIt
   EXPECT_EQ(op.Call(), 400);
   EXPECT_EQ(op.GetErrorCode(), 12);
 
-  op.SetCity("");
-  EXPECT_EQ(op.Call(), 991);
+  op.SetUser_Name("");
+  EXPECT_EQ(op.Call(), 992);
   EXPECT_EQ(op.GetErrorCode(), 12);
   EXPECT_STREQ(op.GetCorrelationId(), "c-1");
 
-  op.SetCity("Lund");
+  op.SetUser_Name("Eva");
   op.SetProgramName("");
   EXPECT_EQ(op.Call(), 994);
   EXPECT_EQ(op.GetErrorCode(), 0);
