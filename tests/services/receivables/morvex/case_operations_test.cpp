@@ -139,10 +139,11 @@ TEST_F(MorvexCaseOperations, EachRequestAsTheServerSawIt) {
     EXPECT_EQ(request.method, c.method);
     EXPECT_EQ(request.target, c.target);
     EXPECT_EQ(request.HeaderValue("ApiToken"), "tok-4711");
-    if (c.body)
+    if (c.body) {
       EXPECT_EQ(web::json::value::parse(request.body), web::json::value::parse(c.body)) << request.body;
-    else
+    } else {
       EXPECT_TRUE(request.body.empty()) << request.body;
+    }
   }
 }
 

@@ -260,7 +260,9 @@ TEST_F(MorvexCreateCase, TheInvoicePdfIsSentWholeOrTheCallStopsBeforeSending) {
     const std::string fileOnDisk = dir.file("faktura \xC3\xA5.pdf");  // its UTF-8 form
     const std::string bytes = zukr::test::PatternBytes(c.bytes);
     if (c.bytes) zukr::test::WriteFileBytes(fileOnDisk, bytes);
-    if (c.folderOnly) ASSERT_TRUE(std::filesystem::create_directory(fileOnDisk));
+    if (c.folderOnly) {
+      ASSERT_TRUE(std::filesystem::create_directory(fileOnDisk));
+    }
 
     CCreateCase op;
     FillRequired(op);

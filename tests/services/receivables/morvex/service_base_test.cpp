@@ -261,10 +261,11 @@ TEST_F(MorvexBase, ErrorBodiesThatAreOddOrUnreadable) {
     Identify(op);
     server.Enqueue(c.answer);
     EXPECT_EQ(op.Call(), c.answer.status);
-    if (c.correlation)
+    if (c.correlation) {
       EXPECT_STREQ(op.GetCorrelationId(), c.correlation);
-    else
+    } else {
       EXPECT_EQ(op.GetCorrelationId(), nullptr);
+    }
     EXPECT_EQ(op.GetErrorDescription() != nullptr, c.record);
     EXPECT_EQ(op.GetErrorCode(), c.errorCode);
     EXPECT_EQ(op.GetNumberOfValidationErrors(), c.validationErrors);
