@@ -10,6 +10,8 @@
 #include "ZUKR_CEApi.h"
 #include "ZUKR_EconomicOverview.h"
 #include "ZUKR_Identity.h"
+#include "ZUKR_Morvex.h"
 #include "ZUKR_QuilloApi.h"
 #include "ZUKR_QuilloMigration.h"
 #include "ZUKR_ServiceDirectory.h"
+#include "ZUKR_Tavrix.h"

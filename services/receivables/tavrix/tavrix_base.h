@@ -1,0 +1,45 @@
+// What the e-invoicing operations share inside the library: the service's names and
+// the one course of every _Call.
+#pragma once
+
+#include <cpprest/json.h>
+
+#include <functional>
+
+#include "ZUKRBase.h"
+#include "ZUKRServiceUrl.h"
+#include "framework/http/labelled_runner.h"
+
+class JsonCommand;
+class ZUKRestClient;
+
+namespace zukr {
+namespace tavrix {
+
+constexpr const char* kSection = "TavrixApi";
+constexpr const char* kServiceId = "BaseUrl.Tavrix.Api";
+constexpr const char* kNamespace = "ZUKR_Tavrix";
+const utility::string_t& PathPrefix();
+// "?customerId=" and the id as one query value.
+utility::string_t CustomerIdQuery(const ZUKRText& customerId);
+
+struct Exchange {
+  ZUKRestBase& operation;  // its ReasonToError() maps a failed answer
+  ZUKRestClient& client;
+  int& httpStatus;
+  ZUKRText& reasonPhrase;
+  const ZUKRServiceUrl& service;
+};
+
+using ResultReader = std::function<void(const web::json::value& body)>;
+
+// The course of every _Call: the runner's code is returned at once; status and reason are
+// stored and logged; a 2xx answer drops the previous result (clearResult) and hands the
+// body read as JSON to readResult (null: the body is not read), 898 when that fails; any
+// other status takes a JSON body's "ErrorDescription" as the reason phrase (logging the
+// body) and gives ReasonToError().
+int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,
+                const std::function<void()>& clearResult, const ResultReader& readResult);
+
+}  // namespace tavrix
+}  // namespace zukr
