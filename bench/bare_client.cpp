@@ -27,7 +27,9 @@ web::json::value GetJson(const std::string& baseUrl, const std::string& target) 
   AddHeaders(request);
   web::http::http_response response = client.request(request).get();
   if (response.status_code() != 200) throw std::runtime_error("unexpected status");
-  return response.extract_json().get();
+  // extract_json() would parse on a pool thread and copy the tree out of its task.
+  const std::string body = response.extract_utf8string(true).get();
+  return web::json::value::parse(body);
 }
 
 const web::json::value* Field(const web::json::value& object, const std::string& key) {
@@ -86,11 +88,11 @@ std::size_t ReadPage(const web::json::value& body) {
 
 std::size_t BareSmallRead(const std::string& baseUrl) { return ReadSettings(GetJson(baseUrl, kSettingsPath)); }
 
-std::size_t BareReadPage(const std::string& body) { return ReadPage(web::json::value::parse(body)); }
-
-std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) {
-  return ReadPage(GetJson(baseUrl, std::string(kUnitsPath) + "?$page=1&$pagesize=" + std::to_string(rows)));
+std::string PageTarget(std::size_t rows) {
+  return std::string(kUnitsPath) + "?$page=1&$pagesize=" + std::to_string(rows);
 }
+
+std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) { return ReadPage(GetJson(baseUrl, PageTarget(rows))); }
 
 int BareUpload(const std::string& baseUrl, const std::string& filePath) {
   http_client client(baseUrl, http_client_config());
