@@ -94,6 +94,21 @@ std::string PageTarget(std::size_t rows) {
 
 std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) { return ReadPage(GetJson(baseUrl, PageTarget(rows))); }
 
+struct BareAnswer::Tree {
+  web::json::value value;
+};
+
+BareAnswer::BareAnswer() : tree_(new Tree) {}
+BareAnswer::~BareAnswer() = default;
+
+void BareAnswer::Fetch(const std::string& baseUrl, const std::string& target) {
+  tree_->value = GetJson(baseUrl, target);
+}
+
+std::size_t BareAnswer::ReadSettings() const { return zukr::bench::ReadSettings(tree_->value); }
+
+std::size_t BareAnswer::ReadPage() const { return zukr::bench::ReadPage(tree_->value); }
+
 int BareUpload(const std::string& baseUrl, const std::string& filePath) {
   http_client client(baseUrl, http_client_config());
   http_request request(methods::POST);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -37,6 +38,9 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Lines printed under the table: what a row's time or memory is made of.
+std::vector<std::string> notes;
+
 // Keeps a result alive so that the reads it sums are not optimised away.
 std::atomic<std::size_t> sink{0};
 void Keep(std::size_t value) { sink.fetch_add(value, std::memory_order_relaxed); }
@@ -46,8 +50,8 @@ struct Config {
   std::size_t pagePairs = 60;
   int memoryRounds = 5;
   int transferRounds = 5;
-  int threadRounds = 5;
-  double threadWindow = 1.0;  // seconds each side runs per round
+  int threadRounds = 9;
+  double threadWindow = 0.5;  // seconds each side runs per round
   bool smoke = false;
 };
 
@@ -78,6 +82,7 @@ std::string Format(const char* pattern, double value) {
 std::string Micros(double seconds) { return Format("%.0f µs", seconds * 1e6); }
 std::string Millis(double seconds) { return Format("%.1f ms", seconds * 1e3); }
 std::string MiB(double bytes) { return Format("%.1f MiB", bytes / (1 << 20)); }
+std::string Duration(double seconds) { return seconds < 1e-3 ? Micros(seconds) : Millis(seconds); }
 std::string Ratio(double r) { return Format("%.2fx", r); }
 std::string Spread(const std::vector<double>& ratios) {
   return Ratio(Quantile(ratios, 0.1)) + " – " + Ratio(Quantile(ratios, 0.9));
@@ -90,6 +95,13 @@ void Row(const std::string& row, const std::string& measure, const std::string& 
   std::fflush(stdout);
 }
 std::string Met(bool met) { return met ? "yes" : "**no**"; }
+
+// One part of a paired row's time, for the notes under the table.
+std::string Part(const std::vector<double>& library, const std::vector<double>& bare) {
+  const auto ratios = Ratios(library, bare);
+  return Duration(Median(library)) + " / " + Duration(Median(bare)) + " (" + Ratio(Median(ratios)) + ", " +
+         Spread(ratios) + ")";
+}
 
 // A row of two sides timed pair by pair: medians of each side, ratio library / bare.
 void TimeRow(const std::string& row, const std::string& measure, const std::vector<double>& library,
@@ -162,11 +174,27 @@ int RunChildMode(const std::vector<std::string>& args) {
     Keep(LibrarySmall(warmUp));
     Keep(BareSmallRead(url));
     StartHeapCounting();
-    if (mode == "page-library") {
-      measure([&] { result["sum"] = {static_cast<double>(LibraryPageRead(rows))}; });
-    } else {
-      measure([&] { result["sum"] = {static_cast<double>(BareGetPage(url, rows))}; });
-    }
+    // Made inside the window, as the bare side makes its client there; kept to the
+    // end, so that what each side holds after its call is seen.
+    std::unique_ptr<LibraryPage> page;
+    std::unique_ptr<BareAnswer> bare;
+    measure([&] {
+      std::size_t sum = 0;
+      if (mode == "page-library") {
+        page = std::make_unique<LibraryPage>(rows);
+        Check(page->Call(), "the library's page read");
+        result["call_peak"] = {HeapPeakBytes()};
+        result["held_after_call"] = {HeapLiveBytes()};
+        sum = page->ReadAllRows();
+      } else {
+        bare = std::make_unique<BareAnswer>();
+        bare->Fetch(url, PageTarget(rows));
+        result["call_peak"] = {HeapPeakBytes()};
+        result["held_after_call"] = {HeapLiveBytes()};
+        sum = bare->ReadPage();
+      }
+      result["sum"] = {static_cast<double>(sum)};
+    });
   } else if (mode == "upload-library") {  // ini folder, url, file
     ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
     measure([&] { Check(LibraryUpload(args.at(2), args.at(3)), "the library's upload"); });
@@ -269,12 +297,30 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
   LibrarySmallRead op;
   SocketClient fresh(port, request, false), kept(port, request, true);
   // Five workers a round, the order rotated every round.
+  std::vector<double> libraryCall, libraryReads, bareCall, bareReads;
   std::vector<std::function<void()>> work = {
-      [&] { Keep(LibrarySmall(op)); },    [&] { Keep(BareSmallRead(url)); },
+      [&] {
+        auto start = Clock::now();
+        Check(op.Call(), "the library's small read");
+        auto called = Clock::now();
+        Keep(op.ReadAll());
+        libraryCall.push_back(std::chrono::duration<double>(called - start).count());
+        libraryReads.push_back(SecondsSince(called));
+      },
+      [&] {
+        auto start = Clock::now();
+        BareAnswer answer;
+        answer.Fetch(url, kSettingsPath);
+        auto fetched = Clock::now();
+        Keep(answer.ReadSettings());
+        bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
+        bareReads.push_back(SecondsSince(fetched));
+      },
       [&] { Keep(fresh.Call()); },        [&] { Keep(kept.Call()); },
       [&] { Keep(HttplibGet(port, target)); }};
   std::vector<std::vector<double>> times(work.size());
   for (auto& w : work) w();  // warm-up
+  libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
   for (std::size_t round = 0; round < config.smallPairs; ++round) {
     for (std::size_t k = 0; k < work.size(); ++k) {
       const std::size_t i = (round + k) % work.size();
@@ -286,6 +332,8 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
   }
   TimeRow("1", "small read, logging off: Call() + every getter / GET + parse + every field", times[0], times[1],
           false, 1.05);
+  notes.push_back("Small read in two parts, library / bare (ratio, p10 – p90): the call " +
+                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) + ".");
   libraryMedian = Median(times[0]);
   bareMedian = Median(times[1]);
   floors = {{"plain socket, new connection per call", Median(times[2])},
@@ -303,13 +351,36 @@ void LoggedRow(BenchEnv& env, const Config& config) {
 
 void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
   const std::string url = env.Url();
-  std::vector<double> library, bare;
-  Keep(LibraryPageRead(rows));
-  Keep(BareGetPage(url, rows));
-  Pairs(config.pagePairs, [&] { Keep(LibraryPageRead(rows)); }, [&] { Keep(BareGetPage(url, rows)); }, library,
-        bare);
+  const std::string target = PageTarget(rows);
+  // Each side in two steps, timed apart: the call (GET and parse; the library's
+  // Call() also fills the rows its getters read) and the reads of the answer.
+  std::vector<double> library, bare, libraryCall, libraryReads, bareCall, bareReads;
+  auto runLibrary = [&] {
+    auto start = Clock::now();
+    LibraryPage page(rows);
+    Check(page.Call(), "the library's page read");
+    auto called = Clock::now();
+    Keep(page.ReadAllRows());
+    libraryCall.push_back(std::chrono::duration<double>(called - start).count());
+    libraryReads.push_back(SecondsSince(called));
+  };
+  auto runBare = [&] {
+    auto start = Clock::now();
+    BareAnswer page;
+    page.Fetch(url, target);
+    auto fetched = Clock::now();
+    Keep(page.ReadPage());
+    bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
+    bareReads.push_back(SecondsSince(fetched));
+  };
+  runLibrary();
+  runBare();
+  libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
+  Pairs(config.pagePairs, runLibrary, runBare, library, bare);
   TimeRow("2", "page of " + std::to_string(rows) + " rows: Call() + every getter / GET + parse + every field",
           library, bare, true, 1.0);
+  notes.push_back("Page time in two parts, library / bare (ratio, p10 – p90): the call " +
+                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) + ".");
   env.ForgetRequests();
 }
 
@@ -341,6 +412,10 @@ void PageHeapRow(BenchEnv& env, const Config& config, std::size_t rows) {
   const auto ratios = Ratios(l, b);
   const double body = static_cast<double>(env.PageBody().size());
   const double ratio = Median(ratios);
+  notes.push_back("Page heap, library / bare: peak during the call " + MiB(Median(Values(library, "call_peak"))) +
+                  " / " + MiB(Median(Values(bare, "call_peak"))) + "; held after the call " +
+                  MiB(Median(Values(library, "held_after_call"))) + " (the rows the getters read) / " +
+                  MiB(Median(Values(bare, "held_after_call"))) + " (the parsed tree).");
   Row("2", "page peak heap, request to last read (body " + MiB(body) + ")",
       MiB(Median(l)) + " (" + Format("%.1f", Median(l) / body) + "x body)",
       MiB(Median(b)) + " (" + Format("%.1f", Median(b) / body) + "x body)", Ratio(ratio), Spread(ratios),
@@ -463,7 +538,8 @@ Config TakeOptions(int argc, char** argv, Sizes& sizes) {
     } else if (value("--page-pairs=")) {
       config.pagePairs = value("--page-pairs=");
     } else if (value("--rounds=")) {
-      config.memoryRounds = config.transferRounds = config.threadRounds = static_cast<int>(value("--rounds="));
+      config.memoryRounds = config.transferRounds = static_cast<int>(value("--rounds="));
+      config.threadRounds = 2 * config.memoryRounds - 1;
     } else {
       throw std::runtime_error("unknown option " + arg);
     }
@@ -507,6 +583,8 @@ int Run(int argc, char** argv) {
   for (const auto& [name, seconds] : floors)
     std::printf("| %s | %s | %s | %s |\n", name.c_str(), Micros(seconds).c_str(), Ratio(library / seconds).c_str(),
                 Ratio(bare / seconds).c_str());
+  std::printf("\n");
+  for (const auto& note : notes) std::printf("%s\n", note.c_str());
   std::printf("\nRun took %.0f s; load average %.1f at the start, %.1f at the end.\n", SecondsSince(started),
               loadBefore, LoadAverage());
   BenchEnv::Release();
