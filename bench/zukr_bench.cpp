@@ -379,8 +379,20 @@ void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
   Pairs(config.pagePairs, runLibrary, runBare, library, bare);
   TimeRow("2", "page of " + std::to_string(rows) + " rows: Call() + every getter / GET + parse + every field",
           library, bare, true, 1.0);
+  // What keeping the rows for the getters costs, which the bare side (reading the
+  // tree it keeps) does not do: the same copy done on the bare side's tree.
+  std::vector<double> copies;
+  BareAnswer answer;
+  answer.Fetch(url, target);
+  for (std::size_t i = 0; i < std::max<std::size_t>(config.pagePairs / 2, 1); ++i) {
+    auto start = Clock::now();
+    Keep(answer.CopyRows());
+    copies.push_back(SecondsSince(start));
+  }
   notes.push_back("Page time in two parts, library / bare (ratio, p10 – p90): the call " +
-                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) + ".");
+                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) +
+                  ". Copying every field of the page's rows out of the parsed tree, which the library's getters need"
+                  " and the bare side does not do, takes " + Duration(Median(copies)) + " on its own.");
   env.ForgetRequests();
 }
 
