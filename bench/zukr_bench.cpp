@@ -618,7 +618,9 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       _exit(code);
     }
-    return Run(argc, argv);
+    const int code = Run(argc, argv);
+    std::fflush(stdout);
+    _exit(code);  // as the children do: the table is out, nothing may hold the run
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zukr_bench: %s\n", error.what());
     BenchEnv::Release();
