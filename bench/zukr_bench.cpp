@@ -53,6 +53,7 @@ struct Config {
   int threadRounds = 9;
   double threadWindow = 0.5;  // seconds each side runs per round
   bool smoke = false;
+  bool smallOnly = false;  // the small-read rows alone, for a profiler
 };
 
 // ---- Statistics ---------------------------------------------------------------
@@ -541,6 +542,8 @@ Config TakeOptions(int argc, char** argv, Sizes& sizes) {
       config = Config{5, 2, 1, 1, 1, 0.05, true};
       sizes.pageRows = 100;
       sizes.fileBytes = std::uint64_t(1) << 20;
+    } else if (arg == "--small-only") {
+      config.smallOnly = true;
     } else if (value("--rows=")) {
       sizes.pageRows = value("--rows=");
     } else if (value("--file-mib=")) {
@@ -584,11 +587,13 @@ int Run(int argc, char** argv) {
   std::vector<std::pair<std::string, double>> floors;
   double library = 0, bare = 0;
   SmallRows(env, config, request, floors, library, bare);
+  if (!config.smallOnly) {
   LoggedRow(env, config);
   PageTimeRow(env, config, sizes.pageRows);
   PageHeapRow(env, config, sizes.pageRows);
   TransferRows(env, config);
   ThreadRows(env, config);
+  }
 
   std::printf("\n| Floor: the small read's request and answer, same server, same run | Time per call |"
               " Library / floor | Bare / floor |\n| --- | ---: | ---: | ---: |\n");
