@@ -588,11 +588,11 @@ int Run(int argc, char** argv) {
   double library = 0, bare = 0;
   SmallRows(env, config, request, floors, library, bare);
   if (!config.smallOnly) {
-  LoggedRow(env, config);
-  PageTimeRow(env, config, sizes.pageRows);
-  PageHeapRow(env, config, sizes.pageRows);
-  TransferRows(env, config);
-  ThreadRows(env, config);
+    LoggedRow(env, config);
+    PageTimeRow(env, config, sizes.pageRows);
+    PageHeapRow(env, config, sizes.pageRows);
+    TransferRows(env, config);
+    ThreadRows(env, config);
   }
 
   std::printf("\n| Floor: the small read's request and answer, same server, same run | Time per call |"
