@@ -26,6 +26,7 @@
 #include "bare_client.h"
 #include "bench_env.h"
 #include "floor.h"
+#include "framework/settings/log.h"
 #include "heap_counter.h"
 #include "library_side.h"
 
@@ -220,6 +221,8 @@ int RunChildMode(const std::vector<std::string>& args) {
           bare);
     result["library"] = library;
     result["bare"] = bare;
+    std::ifstream log(LogFilePath(), std::ios::binary | std::ios::ate);
+    result["log_bytes"] = {log ? static_cast<double>(log.tellg()) : 0.0};
   } else {
     std::fprintf(stderr, "unknown child mode %s\n", mode.c_str());
     return 2;
@@ -347,6 +350,8 @@ void LoggedRow(BenchEnv& env, const Config& config) {
   ChildResult r = RunChild({"logged-calls", env.IniFolder(), env.Url(), env.LogFolder(),
                             std::to_string(config.smallPairs)});
   TimeRow("1", "small read, logging on: the same", r["library"], r["bare"], false, 1.15);
+  notes.push_back("Logging on: the library wrote " + Format("%.0f", r["log_bytes"].at(0)) + " bytes of log over " +
+                  std::to_string(r["library"].size() + 1) + " calls.");
   env.ForgetRequests();
 }
 
