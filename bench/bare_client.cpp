@@ -4,6 +4,7 @@
 #include <cpprest/http_client.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "bench_env.h"
 
@@ -27,7 +28,9 @@ web::json::value GetJson(const std::string& baseUrl, const std::string& target) 
   AddHeaders(request);
   web::http::http_response response = client.request(request).get();
   if (response.status_code() != 200) throw std::runtime_error("unexpected status");
-  return response.extract_json().get();
+  // extract_json() would parse on a pool thread and copy the tree out of its task.
+  const std::string body = response.extract_utf8string(true).get();
+  return web::json::value::parse(body);
 }
 
 const web::json::value* Field(const web::json::value& object, const std::string& key) {
@@ -86,10 +89,43 @@ std::size_t ReadPage(const web::json::value& body) {
 
 std::size_t BareSmallRead(const std::string& baseUrl) { return ReadSettings(GetJson(baseUrl, kSettingsPath)); }
 
-std::size_t BareReadPage(const std::string& body) { return ReadPage(web::json::value::parse(body)); }
+std::string PageTarget(std::size_t rows) {
+  return std::string(kUnitsPath) + "?$page=1&$pagesize=" + std::to_string(rows);
+}
 
-std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) {
-  return ReadPage(GetJson(baseUrl, std::string(kUnitsPath) + "?$page=1&$pagesize=" + std::to_string(rows)));
+std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) { return ReadPage(GetJson(baseUrl, PageTarget(rows))); }
+
+struct BareAnswer::Tree {
+  web::json::value value;
+};
+
+BareAnswer::BareAnswer() : tree_(new Tree) {}
+BareAnswer::~BareAnswer() = default;
+
+void BareAnswer::Fetch(const std::string& baseUrl, const std::string& target) {
+  tree_->value = GetJson(baseUrl, target);
+}
+
+std::size_t BareAnswer::ReadSettings() const { return zukr::bench::ReadSettings(tree_->value); }
+
+std::size_t BareAnswer::ReadPage() const { return zukr::bench::ReadPage(tree_->value); }
+
+std::size_t BareAnswer::CopyRows() const {
+  struct Row {
+    std::string fields[4];
+  };
+  std::vector<Row> rows;
+  const web::json::value* data = Field(tree_->value, "Data");
+  if (!data || !data->is_array()) return 0;
+  rows.reserve(data->size());
+  for (const auto& element : data->as_array()) {
+    Row row;
+    for (std::size_t i = 0; i < kUnitFields.size() && i < 4; ++i)
+      if (const web::json::value* field = Field(element, kUnitFields[i]); field && field->is_string())
+        row.fields[i] = field->as_string();
+    rows.push_back(std::move(row));
+  }
+  return rows.size();
 }
 
 int BareUpload(const std::string& baseUrl, const std::string& filePath) {

@@ -170,6 +170,14 @@ void BenchEnv::ForgetRequests() {
   impl_->server->SetHandler(impl_->handler);
 }
 
+std::vector<BenchEnv::WireRequest> BenchEnv::Requests() const {
+  std::vector<WireRequest> out;
+  for (const auto& r : impl_->server->Requests()) out.push_back({r.head, r.bodySize, r.bodySha256, r.connection});
+  return out;
+}
+
+std::size_t BenchEnv::Connections() const { return impl_->server->ConnectionCount(); }
+
 ChildResult RunChild(const std::vector<std::string>& args) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -208,13 +216,28 @@ ChildResult RunChild(const std::vector<std::string>& args) {
   if (start == std::string::npos) throw std::runtime_error("child process printed no result");
   web::json::value line = web::json::value::parse(output.substr(start));
   ChildResult result;
-  for (const auto& field : line.as_object()) result[field.first] = field.second.as_double();
+  for (const auto& field : line.as_object()) {
+    auto& values = result[field.first];
+    if (field.second.is_array()) {
+      for (const auto& item : field.second.as_array()) values.push_back(item.as_double());
+    } else {
+      values.push_back(field.second.as_double());
+    }
+  }
   return result;
 }
 
 void PrintChildResult(const ChildResult& result) {
   web::json::value line = web::json::value::object();
-  for (const auto& field : result) line[field.first] = web::json::value::number(field.second);
+  for (const auto& field : result) {
+    if (field.second.size() == 1) {
+      line[field.first] = web::json::value::number(field.second[0]);
+      continue;
+    }
+    web::json::value values = web::json::value::array(field.second.size());
+    for (std::size_t i = 0; i < field.second.size(); ++i) values[i] = web::json::value::number(field.second[i]);
+    line[field.first] = values;
+  }
   std::printf("%s\n", line.serialize().c_str());
   std::fflush(stdout);
 }

@@ -61,6 +61,17 @@ class BenchEnv {
   // Forgets what the server recorded, so that a long run does not grow its memory.
   void ForgetRequests();
 
+  // What the server read off the wire since the last ForgetRequests, oldest first.
+  struct WireRequest {
+    std::string head;  // request line and headers, exactly as sent
+    std::uint64_t bodySize = 0;
+    std::string bodySha256;
+    std::size_t connection = 0;
+  };
+  std::vector<WireRequest> Requests() const;
+  // TCP connections the server has accepted so far.
+  std::size_t Connections() const;
+
   struct Impl;
 
  private:
@@ -73,8 +84,9 @@ class BenchEnv {
   std::string uploadFile_;
 };
 
-// What a child process measured: its output line, a JSON object of numbers.
-using ChildResult = std::map<std::string, double>;
+// What a child process measured: its output line, a JSON object of numbers and
+// arrays of numbers (a number reads as an array of one).
+using ChildResult = std::map<std::string, std::vector<double>>;
 // Runs this program again with the arguments and returns what it printed;
 // throws std::runtime_error when it fails.
 ChildResult RunChild(const std::vector<std::string>& args);

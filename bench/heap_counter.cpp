@@ -89,6 +89,8 @@ void ResetHeapPeak() {
   peak.store(now);
 }
 
+double HeapLiveBytes() { return static_cast<double>(live.load() - base.load()); }
+
 double HeapPeakBytes() { return static_cast<double>(peak.load() - base.load()); }
 
 }  // namespace zukr::bench

@@ -9,5 +9,7 @@ void StartHeapCounting();
 // Highest live heap bytes since the last ResetHeapPeak, above the bytes live then.
 double HeapPeakBytes();
 void ResetHeapPeak();
+// Live heap bytes now, above the bytes live at the last ResetHeapPeak.
+double HeapLiveBytes();
 
 }  // namespace zukr::bench

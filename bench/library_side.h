@@ -1,7 +1,5 @@
-// The library doing the benchmarks' HTTP work, through the exported operation
-// classes where they are built, else through a stand-in operation that runs the
-// framework's own path (INI read, REST client object, runner, log, JSON readers,
-// getters into the ANSI code page) the way every read of the service does.
+// The library doing the benchmarks' HTTP work through its exported operation
+// classes, reading the answer with every getter, as a host program would.
 #pragma once
 
 #include <cstddef>
@@ -10,15 +8,14 @@
 
 namespace zukr::bench {
 
-// Which of the two the library side is, for the report.
-const char* LibraryFlavour();
-
 // The small read: one company-settings record.
 class LibrarySmallRead {
  public:
   LibrarySmallRead();
   ~LibrarySmallRead();
   int Call();
+  // Every getter once; a sum over what they gave.
+  std::size_t ReadAll();
 
   struct Impl;
 

@@ -1,30 +1,36 @@
 // The benchmark program: the library and the bare REST SDK doing the same HTTP
-// work against a loopback server, side by side in one process, so that the
-// ratios hold on a shared, noisy machine. tools/run-bench runs it and prints the
-// table (--zukr-report); the memory of one side is measured in a child process
-// of its own (--zukr-child).
-#include <benchmark/benchmark.h>
+// work against a loopback server, interleaved call by call (or round by round)
+// in one run, so that a change of load on a shared machine falls on both sides
+// alike. Every row prints the medians of both sides and the median and spread
+// of the per-pair ratios. Memory and transfers are measured in child processes,
+// one side at a time and in alternating order (--zukr-child); the logged calls
+// run in a child of their own, since logging once on stays on for the process.
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZUKRMiscFunc.h"
 #include "bare_client.h"
 #include "bench_env.h"
+#include "floor.h"
+#include "framework/settings/log.h"
 #include "heap_counter.h"
 #include "library_side.h"
 
 namespace zukr::bench {
-
-int PrintReport(const std::vector<std::string>& files);
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -33,296 +39,578 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// ---- Child processes: one side's transfer or page, measured alone ----------
+// Lines printed under the table: what a row's time or memory is made of.
+std::vector<std::string> notes;
+
+// Keeps a result alive so that the reads it sums are not optimised away.
+std::atomic<std::size_t> sink{0};
+void Keep(std::size_t value) { sink.fetch_add(value, std::memory_order_relaxed); }
+
+struct Config {
+  std::size_t smallPairs = 2000;
+  std::size_t pagePairs = 60;
+  int memoryRounds = 5;
+  int transferRounds = 5;
+  int threadRounds = 9;
+  double threadWindow = 0.5;  // seconds each side runs per round
+  bool smoke = false;
+  bool smallOnly = false;  // the small-read rows alone, for a profiler
+};
+
+// ---- Statistics ---------------------------------------------------------------
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const double at = q * static_cast<double>(values.size() - 1);
+  const std::size_t low = static_cast<std::size_t>(at);
+  const std::size_t high = std::min(low + 1, values.size() - 1);
+  return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
+}
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
+std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (b[i] > 0) out.push_back(a[i] / b[i]);
+  return out;
+}
+
+std::string Format(const char* pattern, double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, pattern, value);
+  return buf;
+}
+std::string Micros(double seconds) { return Format("%.0f µs", seconds * 1e6); }
+std::string Millis(double seconds) { return Format("%.1f ms", seconds * 1e3); }
+std::string MiB(double bytes) { return Format("%.1f MiB", bytes / (1 << 20)); }
+std::string Duration(double seconds) { return seconds < 1e-3 ? Micros(seconds) : Millis(seconds); }
+std::string Ratio(double r) { return Format("%.2fx", r); }
+std::string Spread(const std::vector<double>& ratios) {
+  return Ratio(Quantile(ratios, 0.1)) + " – " + Ratio(Quantile(ratios, 0.9));
+}
+
+void Row(const std::string& row, const std::string& measure, const std::string& library, const std::string& bare,
+         const std::string& ratio, const std::string& spread, const std::string& target, const std::string& met) {
+  std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", row.c_str(), measure.c_str(), library.c_str(),
+              bare.c_str(), ratio.c_str(), spread.c_str(), target.c_str(), met.c_str());
+  std::fflush(stdout);
+}
+std::string Met(bool met) { return met ? "yes" : "**no**"; }
+
+// One part of a paired row's time, for the notes under the table.
+std::string Part(const std::vector<double>& library, const std::vector<double>& bare) {
+  const auto ratios = Ratios(library, bare);
+  return Duration(Median(library)) + " / " + Duration(Median(bare)) + " (" + Ratio(Median(ratios)) + ", " +
+         Spread(ratios) + ")";
+}
+
+// A row of two sides timed pair by pair: medians of each side, ratio library / bare.
+void TimeRow(const std::string& row, const std::string& measure, const std::vector<double>& library,
+             const std::vector<double>& bare, bool millis, double atMost) {
+  const std::vector<double> ratios = Ratios(library, bare);
+  const double ratio = Median(ratios);
+  auto shown = [&](double s) { return millis ? Millis(s) : Micros(s); };
+  Row(row, measure, shown(Median(library)), shown(Median(bare)), Ratio(ratio), Spread(ratios),
+      "<= " + Ratio(atMost), Met(ratio <= atMost));
+}
+
+// ---- Work ---------------------------------------------------------------------
+
+int Check(int code, const char* what) {
+  if (code != 0) throw std::runtime_error(std::string(what) + " failed with code " + std::to_string(code));
+  return code;
+}
+
+std::size_t LibrarySmall(LibrarySmallRead& op) {
+  Check(op.Call(), "the library's small read");
+  return op.ReadAll();
+}
+
+std::size_t LibraryPageRead(std::size_t rows) {
+  // Made inside the measured span, as the bare side makes its client there.
+  LibraryPage page(rows);
+  Check(page.Call(), "the library's page read");
+  return page.ReadAllRows();
+}
+
+// The sides of a paired row take turns, the order swapped every pair.
+void Pairs(std::size_t count, const std::function<void()>& library, const std::function<void()>& bare,
+           std::vector<double>& libraryTimes, std::vector<double>& bareTimes) {
+  auto timed = [](const std::function<void()>& work, std::vector<double>& times) {
+    auto start = Clock::now();
+    work();
+    times.push_back(SecondsSince(start));
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i % 2 == 0) {
+      timed(library, libraryTimes);
+      timed(bare, bareTimes);
+    } else {
+      timed(bare, bareTimes);
+      timed(library, libraryTimes);
+    }
+  }
+}
+
+// ---- Child processes ------------------------------------------------------------
 
 int RunChildMode(const std::vector<std::string>& args) {
-  StartHeapCounting();
   IsolateEnvironment("");
   const std::string& mode = args.at(0);
   ChildResult result;
-  int code = 0;
-  auto measure = [&](const std::function<int()>& work) {
-    result["base_rss"] = CurrentRssBytes();
+  auto measure = [&](const std::function<void()>& work) {
     ResetHeapPeak();
     auto start = Clock::now();
-    code = work();
-    result["seconds"] = SecondsSince(start);
-    result["heap_peak"] = HeapPeakBytes();
-    result["peak_rss"] = PeakRssBytes();
+    work();
+    result["seconds"] = {SecondsSince(start)};
+    result["heap_peak"] = {HeapPeakBytes()};
+    result["peak_rss"] = {PeakRssBytes()};
   };
-
-  if (mode == "page-library") {  // url-less: the INI file names the server
+  if (mode == "page-library" || mode == "page-bare") {  // ini folder, url, rows
     ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
-    const std::size_t rows = std::stoul(args.at(2));
+    const std::string url = args.at(2);
+    const std::size_t rows = std::stoul(args.at(3));
     // The SDK's first request sets up its thread pool and I/O service: not the page's memory.
     LibrarySmallRead warmUp;
-    warmUp.Call();
-    LibraryPage page(rows);
+    Keep(LibrarySmall(warmUp));
+    Keep(BareSmallRead(url));
+    StartHeapCounting();
+    // Made inside the window, as the bare side makes its client there; kept to the
+    // end, so that what each side holds after its call is seen.
+    std::unique_ptr<LibraryPage> page;
+    std::unique_ptr<BareAnswer> bare;
     measure([&] {
-      int c = page.Call();
-      result["sum"] = static_cast<double>(page.ReadAllRows());
-      return c;
+      std::size_t sum = 0;
+      if (mode == "page-library") {
+        page = std::make_unique<LibraryPage>(rows);
+        Check(page->Call(), "the library's page read");
+        result["call_peak"] = {HeapPeakBytes()};
+        result["held_after_call"] = {HeapLiveBytes()};
+        sum = page->ReadAllRows();
+      } else {
+        bare = std::make_unique<BareAnswer>();
+        bare->Fetch(url, PageTarget(rows));
+        result["call_peak"] = {HeapPeakBytes()};
+        result["held_after_call"] = {HeapLiveBytes()};
+        sum = bare->ReadPage();
+      }
+      result["sum"] = {static_cast<double>(sum)};
     });
-  } else if (mode == "page-bare") {
-    const std::string url = args.at(1);
-    const std::string body = UnitsPageBody(std::stoul(args.at(2)));
-    BareSmallRead(url);
-    result["body_bytes"] = static_cast<double>(body.size());
-    measure([&] {
-      result["sum"] = static_cast<double>(BareReadPage(body));
-      return 0;
-    });
-  } else if (mode == "upload-library") {
-    ZUKRMiscFunc::SetIniPath(args.at(2).c_str());
-    measure([&] { return LibraryUpload(args.at(1), args.at(3)); });
+  } else if (mode == "upload-library") {  // ini folder, url, file
+    ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
+    measure([&] { Check(LibraryUpload(args.at(2), args.at(3)), "the library's upload"); });
   } else if (mode == "upload-bare") {
-    measure([&] { return BareUpload(args.at(1), args.at(2)) == 200 ? 0 : 1; });
-  } else if (mode == "download-library") {
-    ZUKRMiscFunc::SetIniPath(args.at(2).c_str());
-    measure([&] { return LibraryDownload(args.at(1), args.at(3), args.at(4)); });
+    measure([&] { Check(BareUpload(args.at(2), args.at(3)) == 200 ? 0 : 1, "the bare upload"); });
+  } else if (mode == "download-library") {  // ini folder, url, folder, name
+    ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
+    measure([&] { Check(LibraryDownload(args.at(2), args.at(3), args.at(4)), "the library's download"); });
   } else if (mode == "download-bare") {
-    measure([&] { return BareDownload(args.at(1), args.at(2)) == 200 ? 0 : 1; });
+    measure([&] {
+      Check(BareDownload(args.at(2), args.at(3) + "/" + args.at(4)) == 200 ? 0 : 1, "the bare download");
+    });
+  } else if (mode == "logged-calls") {  // ini folder, url, log folder, pairs
+    ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
+    ZUKRMiscFunc::SetLoggPath(args.at(3).c_str());
+    const std::string url = args.at(2);
+    LibrarySmallRead op;
+    Keep(LibrarySmall(op));
+    Keep(BareSmallRead(url));
+    std::vector<double> library, bare;
+    Pairs(std::stoul(args.at(4)), [&] { Keep(LibrarySmall(op)); }, [&] { Keep(BareSmallRead(url)); }, library,
+          bare);
+    result["library"] = library;
+    result["bare"] = bare;
+    std::ifstream log(LogFilePath(), std::ios::binary | std::ios::ate);
+    result["log_bytes"] = {log ? static_cast<double>(log.tellg()) : 0.0};
   } else {
     std::fprintf(stderr, "unknown child mode %s\n", mode.c_str());
     return 2;
   }
-  result["code"] = code;
   PrintChildResult(result);
-  return code == 0 ? 0 : 3;
+  return 0;
 }
 
-// ---- Benchmarks --------------------------------------------------------------
+// ---- The rows -------------------------------------------------------------------
 
-void ForgetRequests(const benchmark::State&) { BenchEnv::Get().ForgetRequests(); }
-
-// Runs body once per iteration; a failure ends the run with its message.
-template <class Body>
-void Loop(benchmark::State& state, Body body) {
-  try {
-    for (auto _ : state) {
-      int code = body();
-      if (code != 0) {
-        state.SkipWithError(("failed with code " + std::to_string(code)).c_str());
-        break;
-      }
-    }
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-  }
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-// The library and the bare side take turns call by call (in alternating
-// order), each call timed on its own: a change of load on the machine then
-// falls on both sides alike. The counters are the medians of each side and
-// their ratio.
-template <class Library, class Bare>
-void Paired(benchmark::State& state, Library library, Bare bare) {
-  std::vector<double> libraryTimes, bareTimes;
-  auto timed = [](auto& work, std::vector<double>& times) {
-    auto start = Clock::now();
-    int code = work();
-    times.push_back(SecondsSince(start));
-    return code;
+// Checks once that both sides put the same bytes on the wire over as many
+// connections; returns the library's small-read request for the socket floor.
+std::string CheckWire(BenchEnv& env, std::size_t rows) {
+  struct Case {
+    const char* name;
+    std::function<void()> library, bare;
   };
-  bool libraryFirst = true;
-  Loop(state, [&] {
-    int first = libraryFirst ? timed(library, libraryTimes) : timed(bare, bareTimes);
-    int second = libraryFirst ? timed(bare, bareTimes) : timed(library, libraryTimes);
-    libraryFirst = !libraryFirst;
-    return first != 0 ? first : second;
-  });
-  const double l = Median(libraryTimes), b = Median(bareTimes);
-  state.counters["library_s"] = l;
-  state.counters["bare_s"] = b;
-  state.counters["ratio"] = b > 0 ? l / b : 0;
-}
-
-void CallPair(benchmark::State& state) {
-  LibrarySmallRead op;
-  const std::string url = BenchEnv::Get().Url();
-  Paired(state, [&] { return op.Call(); },
-         [&] {
-           benchmark::DoNotOptimize(BareSmallRead(url));
-           return 0;
-         });
-}
-
-// Every thread counts its own calls over its own time; the counters of the
-// threads add up to the calls per second of all of them together.
-template <class Body>
-void ThreadedLoop(benchmark::State& state, Body body) {
-  auto start = Clock::now();
-  Loop(state, body);
-  state.counters["calls_per_s"] = static_cast<double>(state.iterations()) / SecondsSince(start);
-}
-
-void ThreadsLibrary(benchmark::State& state) {
-  LibrarySmallRead op;
-  ThreadedLoop(state, [&] { return op.Call(); });
-}
-
-void ThreadsBare(benchmark::State& state) {
-  const std::string url = BenchEnv::Get().Url();
-  ThreadedLoop(state, [&] {
-    benchmark::DoNotOptimize(BareSmallRead(url));
-    return 0;
-  });
-}
-
-int ReadPage(LibraryPage& page) {
-  int code = page.Call();
-  benchmark::DoNotOptimize(page.ReadAllRows());
-  return code;
-}
-
-void PagePair(benchmark::State& state) {
-  LibraryPage page(CurrentSizes().pageRows);
-  const std::string& body = BenchEnv::Get().PageBody();
-  Paired(state, [&] { return ReadPage(page); },
-         [&] {
-           benchmark::DoNotOptimize(BareReadPage(body));
-           return 0;
-         });
-}
-
-void PageHttpPair(benchmark::State& state) {
-  LibraryPage page(CurrentSizes().pageRows);
-  const std::string url = BenchEnv::Get().Url();
-  Paired(state, [&] { return ReadPage(page); },
-         [&] {
-           benchmark::DoNotOptimize(BareGetPage(url, CurrentSizes().pageRows));
-           return 0;
-         });
-}
-
-// One child process per iteration; its own measurement is the iteration's time.
-void ChildBenchmark(benchmark::State& state, const std::function<std::vector<std::string>()>& args,
-                    const std::function<void()>& after = {}, bool transfer = false) {
-  try {
-    for (auto _ : state) {
-      ChildResult r = RunChild(args());
-      if (after) after();
-      state.SetIterationTime(r["seconds"]);
-      for (const char* key : {"heap_peak", "peak_rss", "base_rss", "body_bytes", "sum"})
-        if (r.count(key)) state.counters[key] = r[key];
-      if (transfer && r["seconds"] > 0)
-        state.counters["MiB_per_s"] = static_cast<double>(CurrentSizes().fileBytes) / r["seconds"] / (1 << 20);
+  const std::string url = env.Url();
+  const std::string folder = env.Folder();
+  const std::string file = env.UploadFile();
+  LibrarySmallRead small;
+  std::vector<Case> cases = {
+      {"small read", [&] { Keep(LibrarySmall(small)); }, [&] { Keep(BareSmallRead(url)); }},
+      {"page", [&] { Keep(LibraryPageRead(rows)); }, [&] { Keep(BareGetPage(url, rows)); }},
+      {"upload", [&] { Check(LibraryUpload(url, file), "upload"); },
+       [&] { Check(BareUpload(url, file) == 200 ? 0 : 1, "upload"); }},
+      {"download", [&] { Check(LibraryDownload(url, folder, "wire.bin"), "download"); },
+       [&] { Check(BareDownload(url, folder + "/wire.bin") == 200 ? 0 : 1, "download"); }},
+  };
+  std::string smallRequest;
+  bool same = true;
+  for (const auto& c : cases) {
+    env.ForgetRequests();
+    const std::size_t before = env.Connections();
+    c.library();
+    const std::size_t middle = env.Connections();
+    c.bare();
+    const std::size_t after = env.Connections();
+    const auto requests = env.Requests();
+    std::remove((folder + "/wire.bin").c_str());
+    if (requests.size() != 2) throw std::runtime_error(std::string(c.name) + ": expected one request per side");
+    const auto& l = requests[0];
+    const auto& b = requests[1];
+    // Multipart boundaries are random; the upload compares heads without them and body sizes.
+    auto stripBoundary = [](std::string head) {
+      auto at = head.find("boundary=");
+      if (at != std::string::npos) head.erase(at, head.find("\r\n", at) - at);
+      return head;
+    };
+    const bool heads = stripBoundary(l.head) == stripBoundary(b.head);
+    const bool multipart = l.head.find("boundary=") != std::string::npos;
+    const bool bodies = l.bodySize == b.bodySize && (multipart || l.bodySha256 == b.bodySha256);
+    const bool connections = middle - before == 1 && after - middle == 1;
+    std::printf("Wire check, %s: heads %s, bodies %s (%llu bytes), one new connection each %s\n", c.name,
+                heads ? "identical" : "DIFFER", bodies ? (multipart ? "of one size" : "identical") : "DIFFER",
+                static_cast<unsigned long long>(l.bodySize), connections ? "yes" : "NO");
+    if (!heads || !bodies || !connections) {
+      same = false;
+      std::fprintf(stderr, "library:\n%s\nbare:\n%s\n", l.head.c_str(), b.head.c_str());
     }
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
+    if (smallRequest.empty()) smallRequest = l.head;
   }
+  if (!same) std::printf("**The two sides do not send the same requests: the ratios below compare unlike work.**\n");
+  std::printf("\n");
+  env.ForgetRequests();
+  return smallRequest;
 }
 
-void PageMemoryLibrary(benchmark::State& state) {
-  auto& env = BenchEnv::Get();
-  ChildBenchmark(state, [&] {
-    return std::vector<std::string>{"page-library", env.IniFolder(), std::to_string(CurrentSizes().pageRows)};
-  });
-  state.counters["body_bytes"] = static_cast<double>(env.PageBody().size());
-}
+int PortOf(const std::string& url) { return std::atoi(url.c_str() + url.rfind(':') + 1); }
 
-void PageMemoryBare(benchmark::State& state) {
-  auto& env = BenchEnv::Get();
-  ChildBenchmark(state, [&] {
-    return std::vector<std::string>{"page-bare", env.Url(), std::to_string(CurrentSizes().pageRows)};
-  });
-}
-
-void UploadLibrary(benchmark::State& state) {
-  auto& env = BenchEnv::Get();
-  const std::string file = env.UploadFile();
-  ChildBenchmark(
-      state, [&] { return std::vector<std::string>{"upload-library", env.Url(), env.IniFolder(), file}; }, {}, true);
-}
-
-void UploadBare(benchmark::State& state) {
-  auto& env = BenchEnv::Get();
-  const std::string file = env.UploadFile();
-  ChildBenchmark(state, [&] { return std::vector<std::string>{"upload-bare", env.Url(), file}; }, {}, true);
-}
-
-void DownloadLibrary(benchmark::State& state) {
-  auto& env = BenchEnv::Get();
-  const std::string target = env.Folder() + "/download-library.bin";
-  ChildBenchmark(
-      state,
+void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
+               std::vector<std::pair<std::string, double>>& floors, double& libraryMedian, double& bareMedian) {
+  const std::string url = env.Url();
+  const int port = PortOf(url);
+  const std::string target = "/" + std::string(kSettingsPath);
+  LibrarySmallRead op;
+  SocketClient fresh(port, request, false), kept(port, request, true);
+  // Five workers a round, the order rotated every round.
+  std::vector<double> libraryCall, libraryReads, bareCall, bareReads;
+  std::vector<std::function<void()>> work = {
       [&] {
-        return std::vector<std::string>{"download-library", env.Url(), env.IniFolder(), env.Folder(),
-                                        "download-library.bin"};
+        auto start = Clock::now();
+        Check(op.Call(), "the library's small read");
+        auto called = Clock::now();
+        Keep(op.ReadAll());
+        libraryCall.push_back(std::chrono::duration<double>(called - start).count());
+        libraryReads.push_back(SecondsSince(called));
       },
-      [&] { std::remove(target.c_str()); }, true);
-}
-
-void DownloadBare(benchmark::State& state) {
-  auto& env = BenchEnv::Get();
-  const std::string target = env.Folder() + "/download-bare.bin";
-  ChildBenchmark(
-      state, [&] { return std::vector<std::string>{"download-bare", env.Url(), target}; },
-      [&] { std::remove(target.c_str()); }, true);
-}
-
-struct Options {
-  bool logging = false;
-  int transferRepetitions = 3;
-};
-
-void Register(const Options& options) {
-  const double minTime = 0.5;
-  if (options.logging) {
-    // Once on, logging stays on for the process: this run holds the logged calls only.
-    benchmark::RegisterBenchmark("call_log/pair", CallPair)->Setup(ForgetRequests)->MinTime(minTime);
-    return;
+      [&] {
+        auto start = Clock::now();
+        BareAnswer answer;
+        answer.Fetch(url, kSettingsPath);
+        auto fetched = Clock::now();
+        Keep(answer.ReadSettings());
+        bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
+        bareReads.push_back(SecondsSince(fetched));
+      },
+      [&] { Keep(fresh.Call()); },        [&] { Keep(kept.Call()); },
+      [&] { Keep(HttplibGet(port, target)); }};
+  std::vector<std::vector<double>> times(work.size());
+  for (auto& w : work) w();  // warm-up
+  libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
+  for (std::size_t round = 0; round < config.smallPairs; ++round) {
+    for (std::size_t k = 0; k < work.size(); ++k) {
+      const std::size_t i = (round + k) % work.size();
+      auto start = Clock::now();
+      work[i]();
+      times[i].push_back(SecondsSince(start));
+    }
+    if (round % 500 == 499) env.ForgetRequests();
   }
-  benchmark::RegisterBenchmark("call/pair", CallPair)->Setup(ForgetRequests)->MinTime(minTime);
-  benchmark::RegisterBenchmark("page/pair", PagePair)->Setup(ForgetRequests)->MinTime(minTime)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("page_http/pair", PageHttpPair)->Setup(ForgetRequests)->MinTime(minTime)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("pagemem/library", PageMemoryLibrary)->Iterations(1)->Repetitions(1)
-      ->UseManualTime()->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("pagemem/bare", PageMemoryBare)->Iterations(1)->Repetitions(1)
-      ->UseManualTime()->Unit(benchmark::kMillisecond);
-
-  for (auto [name, fn] : {std::pair{"upload/library", UploadLibrary}, std::pair{"upload/bare", UploadBare},
-                          std::pair{"download/library", DownloadLibrary}, std::pair{"download/bare", DownloadBare}})
-    benchmark::RegisterBenchmark(name, fn)->Setup(ForgetRequests)->Iterations(1)
-        ->Repetitions(options.transferRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-  for (auto [name, fn] : {std::pair{"threads/library", ThreadsLibrary}, std::pair{"threads/bare", ThreadsBare}})
-    benchmark::RegisterBenchmark(name, fn)->Setup(ForgetRequests)->MinTime(minTime)->UseRealTime()
-        ->Threads(1)->Threads(4)->Threads(8)->Threads(16);
+  TimeRow("1", "small read, logging off: Call() + every getter / GET + parse + every field", times[0], times[1],
+          false, 1.05);
+  notes.push_back("Small read in two parts, library / bare (ratio, p10 – p90): the call " +
+                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) + ".");
+  libraryMedian = Median(times[0]);
+  bareMedian = Median(times[1]);
+  floors = {{"plain socket, new connection per call", Median(times[2])},
+            {"plain socket, one kept-alive connection", Median(times[3])},
+            {"cpp-httplib, new client and connection per call", Median(times[4])}};
+  env.ForgetRequests();
 }
 
-// Takes this program's own options out of argv before the benchmark library reads it.
-Options TakeOptions(int& argc, char** argv) {
-  Options options;
-  Sizes sizes;
-  int kept = 1;
+void LoggedRow(BenchEnv& env, const Config& config) {
+  ChildResult r = RunChild({"logged-calls", env.IniFolder(), env.Url(), env.LogFolder(),
+                            std::to_string(config.smallPairs)});
+  TimeRow("1", "small read, logging on: the same", r["library"], r["bare"], false, 1.15);
+  notes.push_back("Logging on: the library wrote " + Format("%.0f", r["log_bytes"].at(0)) + " bytes of log over " +
+                  std::to_string(r["library"].size() + 1) + " calls.");
+  env.ForgetRequests();
+}
+
+void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
+  const std::string url = env.Url();
+  const std::string target = PageTarget(rows);
+  // Each side in two steps, timed apart: the call (GET and parse; the library's
+  // Call() also fills the rows its getters read) and the reads of the answer.
+  std::vector<double> library, bare, libraryCall, libraryReads, bareCall, bareReads;
+  auto runLibrary = [&] {
+    auto start = Clock::now();
+    LibraryPage page(rows);
+    Check(page.Call(), "the library's page read");
+    auto called = Clock::now();
+    Keep(page.ReadAllRows());
+    libraryCall.push_back(std::chrono::duration<double>(called - start).count());
+    libraryReads.push_back(SecondsSince(called));
+  };
+  auto runBare = [&] {
+    auto start = Clock::now();
+    BareAnswer page;
+    page.Fetch(url, target);
+    auto fetched = Clock::now();
+    Keep(page.ReadPage());
+    bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
+    bareReads.push_back(SecondsSince(fetched));
+  };
+  runLibrary();
+  runBare();
+  libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
+  Pairs(config.pagePairs, runLibrary, runBare, library, bare);
+  TimeRow("2", "page of " + std::to_string(rows) + " rows: Call() + every getter / GET + parse + every field",
+          library, bare, true, 1.0);
+  // What keeping the rows for the getters costs, which the bare side (reading the
+  // tree it keeps) does not do: the same copy done on the bare side's tree.
+  std::vector<double> copies;
+  BareAnswer answer;
+  answer.Fetch(url, target);
+  for (std::size_t i = 0; i < std::max<std::size_t>(config.pagePairs / 2, 1); ++i) {
+    auto start = Clock::now();
+    Keep(answer.CopyRows());
+    copies.push_back(SecondsSince(start));
+  }
+  notes.push_back("Page time in two parts, library / bare (ratio, p10 – p90): the call " +
+                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) +
+                  ". Copying every field of the page's rows out of the parsed tree, which the library's getters need"
+                  " and the bare side does not do, takes " + Duration(Median(copies)) + " on its own.");
+  env.ForgetRequests();
+}
+
+// Children one side at a time, the order swapped every round.
+void ChildRounds(int rounds, const std::vector<std::string>& library, const std::vector<std::string>& bare,
+                 std::vector<ChildResult>& libraryResults, std::vector<ChildResult>& bareResults,
+                 const std::function<void()>& after = {}) {
+  for (int round = 0; round < rounds; ++round) {
+    for (int k = 0; k < 2; ++k) {
+      const bool libraryTurn = (round % 2 == 0) == (k == 0);
+      (libraryTurn ? libraryResults : bareResults).push_back(RunChild(libraryTurn ? library : bare));
+      if (after) after();
+    }
+  }
+}
+
+std::vector<double> Values(const std::vector<ChildResult>& results, const std::string& key) {
+  std::vector<double> out;
+  for (const auto& r : results) out.push_back(r.at(key).at(0));
+  return out;
+}
+
+void PageHeapRow(BenchEnv& env, const Config& config, std::size_t rows) {
+  const std::string rowsText = std::to_string(rows);
+  std::vector<ChildResult> library, bare;
+  ChildRounds(config.memoryRounds, {"page-library", env.IniFolder(), env.Url(), rowsText},
+              {"page-bare", env.IniFolder(), env.Url(), rowsText}, library, bare);
+  const auto l = Values(library, "heap_peak"), b = Values(bare, "heap_peak");
+  const auto ratios = Ratios(l, b);
+  const double body = static_cast<double>(env.PageBody().size());
+  const double ratio = Median(ratios);
+  notes.push_back("Page heap, library / bare: peak during the call " + MiB(Median(Values(library, "call_peak"))) +
+                  " / " + MiB(Median(Values(bare, "call_peak"))) + "; held after the call " +
+                  MiB(Median(Values(library, "held_after_call"))) + " (the rows the getters read) / " +
+                  MiB(Median(Values(bare, "held_after_call"))) + " (the parsed tree).");
+  Row("2", "page peak heap, request to last read (body " + MiB(body) + ")",
+      MiB(Median(l)) + " (" + Format("%.1f", Median(l) / body) + "x body)",
+      MiB(Median(b)) + " (" + Format("%.1f", Median(b) / body) + "x body)", Ratio(ratio), Spread(ratios),
+      "<= 1.00x", Met(ratio <= 1.0));
+  env.ForgetRequests();
+}
+
+void TransferRows(BenchEnv& env, const Config& config) {
+  const std::string folder = env.Folder();
+  const std::string file = env.UploadFile();
+  const double bytes = static_cast<double>(CurrentSizes().fileBytes);
+  const double rssLimit = 64.0 * (1 << 20);
+  auto rows = [&](const std::string& what, const std::vector<ChildResult>& library,
+                  const std::vector<ChildResult>& bare) {
+    const auto ls = Values(library, "seconds"), bs = Values(bare, "seconds");
+    const auto ratios = Ratios(bs, ls);  // throughput: the inverse of the times
+    const double ratio = Median(ratios);
+    Row("3", what + " throughput (" + MiB(bytes) + ")", Format("%.0f MiB/s", bytes / Median(ls) / (1 << 20)),
+        Format("%.0f MiB/s", bytes / Median(bs) / (1 << 20)), Ratio(ratio), Spread(ratios), ">= 0.90x",
+        Met(ratio >= 0.9));
+    const auto lr = Values(library, "peak_rss"), br = Values(bare, "peak_rss");
+    const double lmax = *std::max_element(lr.begin(), lr.end()), bmax = *std::max_element(br.begin(), br.end());
+    const auto rssRatios = Ratios(lr, br);
+    Row("3", what + " peak RSS of the process (highest round)", MiB(lmax), MiB(bmax), Ratio(Median(rssRatios)),
+        Spread(rssRatios), "< 64 MiB", Met(lmax < rssLimit));
+  };
+  std::vector<ChildResult> library, bare;
+  ChildRounds(config.transferRounds, {"upload-library", env.IniFolder(), env.Url(), file},
+              {"upload-bare", env.IniFolder(), env.Url(), file}, library, bare,
+              [&] { env.ForgetRequests(); });
+  rows("upload", library, bare);
+  library.clear();
+  bare.clear();
+  ChildRounds(config.transferRounds, {"download-library", env.IniFolder(), env.Url(), folder, "down.bin"},
+              {"download-bare", env.IniFolder(), env.Url(), folder, "down.bin"}, library, bare,
+              [&] { std::remove((folder + "/down.bin").c_str()); });
+  rows("download", library, bare);
+  env.ForgetRequests();
+}
+
+// Calls per second of all threads together over one window; every thread has its
+// own operation (the library's) or makes its own clients (the bare side).
+double CallsPerSecond(int threads, double window, const std::function<std::function<void()>()>& make) {
+  std::vector<std::function<void()>> workers;
+  for (int i = 0; i < threads; ++i) workers.push_back(make());
+  std::atomic<bool> go{false};
+  std::atomic<long long> calls{0};
+  std::atomic<bool> failed{false};
+  std::string error;
+  std::vector<std::thread> pool;
+  Clock::time_point start;
+  const auto span = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window));
+  for (int i = 0; i < threads; ++i) {
+    pool.emplace_back([&, i] {
+      while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
+      long long mine = 0;
+      try {
+        while (Clock::now() - start < span) {
+          workers[static_cast<std::size_t>(i)]();
+          ++mine;
+        }
+      } catch (const std::exception& e) {
+        if (!failed.exchange(true)) error = e.what();
+      }
+      calls.fetch_add(mine);
+    });
+  }
+  start = Clock::now();
+  go.store(true, std::memory_order_release);
+  for (auto& t : pool) t.join();
+  const double elapsed = SecondsSince(start);
+  if (failed) throw std::runtime_error(error);
+  return static_cast<double>(calls.load()) / elapsed;
+}
+
+void ThreadRows(BenchEnv& env, const Config& config) {
+  const std::string url = env.Url();
+  auto library = [] {
+    auto op = std::make_shared<LibrarySmallRead>();
+    return std::function<void()>([op] { Keep(LibrarySmall(*op)); });
+  };
+  auto bare = [&url] { return std::function<void()>([&url] { Keep(BareSmallRead(url)); }); };
+  for (int threads : {1, 4, 8, 16}) {
+    std::vector<double> l, b;
+    for (int round = 0; round < config.threadRounds; ++round) {
+      if (round % 2 == 0) {
+        l.push_back(CallsPerSecond(threads, config.threadWindow, library));
+        b.push_back(CallsPerSecond(threads, config.threadWindow, bare));
+      } else {
+        b.push_back(CallsPerSecond(threads, config.threadWindow, bare));
+        l.push_back(CallsPerSecond(threads, config.threadWindow, library));
+      }
+      env.ForgetRequests();
+    }
+    const auto ratios = Ratios(l, b);
+    const double ratio = Median(ratios);
+    Row("4", std::to_string(threads) + (threads == 1 ? " thread" : " threads") + ": small reads per second",
+        Format("%.0f", Median(l)), Format("%.0f", Median(b)), Ratio(ratio), Spread(ratios), ">= 0.90x",
+        Met(ratio >= 0.9));
+  }
+}
+
+Config TakeOptions(int argc, char** argv, Sizes& sizes) {
+  Config config;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    auto value = [&](const char* prefix) { return std::stoull(arg.substr(std::strlen(prefix))); };
-    if (arg == "--zukr-logging") {
-      options.logging = true;
-    } else if (arg.rfind("--zukr-rows=", 0) == 0) {
-      sizes.pageRows = value("--zukr-rows=");
-    } else if (arg.rfind("--zukr-file-mib=", 0) == 0) {
-      sizes.fileBytes = value("--zukr-file-mib=") << 20;
-    } else if (arg.rfind("--zukr-transfer-reps=", 0) == 0) {
-      options.transferRepetitions = static_cast<int>(value("--zukr-transfer-reps="));
+    auto value = [&](const char* prefix) -> unsigned long long {
+      return arg.rfind(prefix, 0) == 0 ? std::stoull(arg.substr(std::strlen(prefix))) : 0;
+    };
+    if (arg == "--smoke") {
+      config = Config{5, 2, 1, 1, 1, 0.05, true};
+      sizes.pageRows = 100;
+      sizes.fileBytes = std::uint64_t(1) << 20;
+    } else if (arg == "--small-only") {
+      config.smallOnly = true;
+    } else if (value("--rows=")) {
+      sizes.pageRows = value("--rows=");
+    } else if (value("--file-mib=")) {
+      sizes.fileBytes = value("--file-mib=") << 20;
+    } else if (value("--pairs=")) {
+      config.smallPairs = value("--pairs=");
+    } else if (value("--page-pairs=")) {
+      config.pagePairs = value("--page-pairs=");
+    } else if (value("--rounds=")) {
+      config.memoryRounds = config.transferRounds = static_cast<int>(value("--rounds="));
+      config.threadRounds = 2 * config.memoryRounds - 1;
     } else {
-      argv[kept++] = argv[i];
+      throw std::runtime_error("unknown option " + arg);
     }
   }
-  argc = kept;
+  return config;
+}
+
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
+int Run(int argc, char** argv) {
+  Sizes sizes;
+  const Config config = TakeOptions(argc, argv, sizes);
   SetSizes(sizes);
-  return options;
+  BenchEnv& env = BenchEnv::Get();
+  const double loadBefore = LoadAverage();
+  const auto started = Clock::now();
+  std::printf("Page %zu rows (%zu bytes), transfers %s, %zu small-read rounds, %zu page pairs, %d rounds of memory,"
+              " transfers and threads%s; %u CPUs, load average %.1f at the start.\n\n",
+              sizes.pageRows, env.PageBody().size(), MiB(static_cast<double>(sizes.fileBytes)).c_str(),
+              config.smallPairs, config.pagePairs, config.transferRounds, config.smoke ? " (smoke pass)" : "",
+              std::thread::hardware_concurrency(), loadBefore);
+  const std::string request = CheckWire(env, sizes.pageRows);
+
+  std::printf("| Row | Measure | Library | Bare cpprestsdk | Ratio (median) | Ratio p10 – p90 | Target | Met |\n");
+  std::printf("| --- | --- | ---: | ---: | ---: | ---: | --- | --- |\n");
+  std::vector<std::pair<std::string, double>> floors;
+  double library = 0, bare = 0;
+  SmallRows(env, config, request, floors, library, bare);
+  if (!config.smallOnly) {
+    LoggedRow(env, config);
+    PageTimeRow(env, config, sizes.pageRows);
+    PageHeapRow(env, config, sizes.pageRows);
+    TransferRows(env, config);
+    ThreadRows(env, config);
+  }
+
+  std::printf("\n| Floor: the small read's request and answer, same server, same run | Time per call |"
+              " Library / floor | Bare / floor |\n| --- | ---: | ---: | ---: |\n");
+  for (const auto& [name, seconds] : floors)
+    std::printf("| %s | %s | %s | %s |\n", name.c_str(), Micros(seconds).c_str(), Ratio(library / seconds).c_str(),
+                Ratio(bare / seconds).c_str());
+  std::printf("\n");
+  for (const auto& note : notes) std::printf("%s\n", note.c_str());
+  std::printf("\nRun took %.0f s; load average %.1f at the start, %.1f at the end.\n", SecondsSince(started),
+              loadBefore, LoadAverage());
+  BenchEnv::Release();
+  return 0;
 }
 
 }  // namespace
@@ -330,32 +618,22 @@ Options TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace zukr::bench;
-  if (argc >= 2 && std::strcmp(argv[1], "--zukr-child") == 0) {
-    try {
-      return RunChildMode(std::vector<std::string>(argv + 2, argv + argc));
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      return 1;
+  try {
+    if (argc >= 2 && std::strcmp(argv[1], "--zukr-child") == 0) {
+      const int code = RunChildMode(std::vector<std::string>(argv + 2, argv + argc));
+      // The measurement is printed; leave without the exit handlers. The SDK's
+      // handler joins its pool threads, and one of them may still be waiting in a
+      // continuation of the library's upload (it outlives Call()), which would
+      // hold the child, and so the whole run, forever.
+      std::fflush(stdout);
+      _exit(code);
     }
-  }
-  if (argc >= 2 && std::strcmp(argv[1], "--zukr-report") == 0)
-    return PrintReport(std::vector<std::string>(argv + 2, argv + argc));
-
-  Options options = TakeOptions(argc, argv);
-  BenchEnv& env = BenchEnv::Get();
-  if (options.logging) ZUKRMiscFunc::SetLoggPath(env.LogFolder().c_str());
-  Register(options);
-  benchmark::AddCustomContext("library_side", LibraryFlavour());
-  benchmark::AddCustomContext("page_rows", std::to_string(CurrentSizes().pageRows));
-  benchmark::AddCustomContext("page_body_bytes", std::to_string(env.PageBody().size()));
-  benchmark::AddCustomContext("file_bytes", std::to_string(CurrentSizes().fileBytes));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    const int code = Run(argc, argv);
+    std::fflush(stdout);
+    _exit(code);  // as the children do: the table is out, nothing may hold the run
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "zukr_bench: %s\n", error.what());
     BenchEnv::Release();
     return 1;
   }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  BenchEnv::Release();
-  return 0;
 }
