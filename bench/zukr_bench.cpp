@@ -620,17 +620,9 @@ int main(int argc, char** argv) {
   using namespace zukr::bench;
   try {
     if (argc >= 2 && std::strcmp(argv[1], "--zukr-child") == 0) {
-      const int code = RunChildMode(std::vector<std::string>(argv + 2, argv + argc));
-      // The measurement is printed; leave without the exit handlers. The SDK's
-      // handler joins its pool threads, and one of them may still be waiting in a
-      // continuation of the library's upload (it outlives Call()), which would
-      // hold the child, and so the whole run, forever.
-      std::fflush(stdout);
-      _exit(code);
+      return RunChildMode(std::vector<std::string>(argv + 2, argv + argc));
     }
-    const int code = Run(argc, argv);
-    std::fflush(stdout);
-    _exit(code);  // as the children do: the table is out, nothing may hold the run
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zukr_bench: %s\n", error.what());
     BenchEnv::Release();
