@@ -2,18 +2,12 @@
 // expanded in each namespace that declares the telemetry classes.
 #pragma once
 
-#include <memory>
-
 #include "ZUKRTelemetryBase.h"
 #include "framework/settings/service_settings.h"
 
 namespace zukr {
 constexpr const char* kTelemetrySection = "Telemetry";
 constexpr const char* kTelemetryServiceId = "BaseUrl.Telemetry";
-
-// The telemetry service's client: the base URL (986 without one), no authentication,
-// program or customer headers.
-int MakeTelemetryClient(ZUKRServiceUrl& service, std::unique_ptr<ZUKRestClient>& client);
 }  // namespace zukr
 
 #define ZUKR_TELEMETRY_BASE_IMPL()                                                                \

@@ -5,6 +5,7 @@
 #include "ZUKR_TelemetrySalary.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/json_command.h"
+#include "framework/http/plain_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
@@ -64,7 +65,7 @@ CCheckStatus::~CCheckStatus() = default;
 int CCheckStatus::_PreCall() {
   if (_LengthMember(application) == 0) return 994;
   if (_LengthMember(applicationVersion) == 0) return 993;
-  const int code = zukr::MakeTelemetryClient(service, client);
+  const int code = zukr::MakePlainClient(service, client);
   return code != 0 ? code : ZUKRestBase::_PreCall();
 }
 
@@ -86,7 +87,7 @@ CUploadMetrics::~CUploadMetrics() = default;
 
 int CUploadMetrics::_PreCall() {
   if (_LengthMember(metricsJson) == 0) return 994;
-  const int code = zukr::MakeTelemetryClient(service, client);
+  const int code = zukr::MakePlainClient(service, client);
   return code != 0 ? code : ZUKRestBase::_PreCall();
 }
 
