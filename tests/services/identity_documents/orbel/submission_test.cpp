@@ -101,7 +101,9 @@ TEST_F(Submission, RequestsAsTheServiceSeesThem) {
     EXPECT_EQ(request.body, c.body) << c.target;
     EXPECT_EQ(request.HasHeader("Authorization"), c.login) << c.target;
     EXPECT_EQ(request.HasHeader("CustomerId"), c.login) << c.target;
-    if (c.login) EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1");
+    if (c.login) {
+      EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1");
+    }
   }
   const std::string log = env_.Log();
   for (const char* name : {"CPreview", "CValidate", "CCreateSubmission", "CGetSubmissionStatus", "CAcceptAgreement",

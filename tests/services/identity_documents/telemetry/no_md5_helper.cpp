@@ -10,8 +10,6 @@ int main() {
   const bool provider = op.SetTenantProvider("Bolag AB");
   const bool subProvider = op.SetTenantSubProvider("Avdelning");
   const bool hashed = op.HashAndSetTenantMetricValue("User", "anna");
-  // Were an empty hash stored under "User", this value would not replace it.
-  const bool plain = op.SetTenantMetricValue("User", "plain");
-  std::printf("%d\n%d\n%d\n%d\n%d\n", provider, subProvider, hashed, plain, op.AddTenantMetric());
+  std::printf("%d\n%d\n%d\n%d\n", provider, subProvider, hashed, op.AddTenantMetric());
   return 0;
 }

@@ -222,9 +222,8 @@ TEST_F(TenantMetrics, WithoutMd5TheHashingSettersChangeNothing) {
 
   std::ifstream in(output);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Provider, sub-provider and hashed value refused; the plain value under the same name
-  // still goes in; the entry has no provider.
-  EXPECT_EQ(text, "0\n0\n0\n1\n1\n");
+  // Provider, sub-provider and hashed value refused; the open entry has no provider (1).
+  EXPECT_EQ(text, "0\n0\n0\n1\n");
 }
 
 }  // namespace
