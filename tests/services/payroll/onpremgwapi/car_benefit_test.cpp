@@ -241,6 +241,27 @@ TEST_F(GatewayTest, BenefitRows) {
   EXPECT_EQ(Parse(server_.LastRequest().body)[U("berakningsunderlag")].size(), 1u);
 }
 
+TEST_F(GatewayTest, CopiesOwnTheirCalculationBases) {
+  CGWBilformanBeraknaFormansvarde op;
+  LogIn(op);
+  op.SetModellkod("A");
+  op.AddBerakningsunderlag();
+  op.SetModellkod("open");
+  CGWBilformanBeraknaFormansvarde copy(op);
+  copy.AddBerakningsunderlag();  // the copy's own open base
+  copy.SetModellkod("C");
+  copy.AddBerakningsunderlag();
+  ASSERT_TRUE(copy.SetPassword(kPassword, false));
+  for (CGWBilformanBeraknaFormansvarde* sender : {&op, &copy}) {
+    server_.Enqueue(Response::Json(200, R"({"bilformansvarden":[]})"));
+    ASSERT_EQ(sender->Call(), 0);
+  }
+  const std::vector<RecordedRequest> requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(Parse(requests[0].body)[U("berakningsunderlag")].size(), 1u);
+  EXPECT_EQ(Parse(requests[1].body)[U("berakningsunderlag")].size(), 3u);
+}
+
 TEST_F(GatewayTest, PingAnswer) {
   ZUKR_OnPremGWApi::CGWBilformanPing op;
   EXPECT_STREQ(op.GetPing(), "");

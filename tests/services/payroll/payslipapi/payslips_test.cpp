@@ -135,6 +135,20 @@ TEST_F(Payslips, AnswersKeptApart) {
   EXPECT_NE(env_.Log().find("ZUKR_PayslipApi::CUploadPayslip:_Call() [extract_json]"), std::string::npos);
 }
 
+TEST_F(Payslips, MovedServiceIsLookedUpAgain) {
+  LoopbackServer directory;
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
+  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Payslip","Uri":"http://127.0.0.1:1/ps"})"));
+  CDeletePayslips op("c", "u", "[]");
+  Authorize(op);
+  server_.Enqueue(Response::Json(502, "{}"));
+  EXPECT_EQ(op.Call(), 985);
+  EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.Payslip");
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
+  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
+}
+
 TEST_F(Payslips, SettingsClassReadsAndWritesTheSection) {
   ZUKR_PayslipApi::ZUKRCEAPIMiscFunc::SetBaseUrl("http://127.0.0.1:2/ps");
   char buffer[64] = {};
