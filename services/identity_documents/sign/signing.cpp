@@ -1,0 +1,125 @@
+// The signing service's four operations, each one row of the table below over the one
+// course of the credential operations.
+#include "ZUKR_Sign.h"
+#include "framework/http/text_operation.h"
+#include "framework/json/record_table.h"
+#include "framework/settings/service_settings.h"
+#include "framework/text/text_conversion.h"
+
+namespace ZUKR_Sign {
+namespace {
+
+constexpr const char* kSection = "Sign";
+constexpr const char* kServiceId = "BaseUrl.KorvanaSign.Api.V1";
+
+using zukr::TextRunner;
+struct SignOperation {
+  enum : int { HasAccess, RequestAccess, CreateDocument, DocumentStatus };
+};
+constexpr zukr::TextOperation kOperations[] = {
+    {"ZUKR_Sign", "CHasAccessToOrganization", TextRunner::GetJson, "hasaccesstoorganization{?organizationNumber}",
+     false},
+    {"ZUKR_Sign", "CRequestAccessToOrganization", TextRunner::GetJson,
+     "requestaccesstoorganization{?organizationNumber}", false},
+    {"ZUKR_Sign", "CCreateSignDocument", TextRunner::PostJson, "createdocument", true},
+    {"ZUKR_Sign", "CGetDocumentStatus", TextRunner::GetJson, "getdocumentstatus/{s}", false},
+};
+
+struct InvitationStatus {
+  enum : int { signedByEmail, status, signedOnDate };
+};
+constexpr zukr::RecordField kInvitationStatus[] = {
+    {"signedByEmail", zukr::FieldKind::Text, InvitationStatus::signedByEmail},
+    {"status", zukr::FieldKind::Text, InvitationStatus::status},
+    {"signedOnDate", zukr::FieldKind::Text, InvitationStatus::signedOnDate},
+};
+static_assert(zukr::InMemberOrder(kInvitationStatus), "InvitationStatus");
+constexpr zukr::RecordTable kInvitationStatusTable = kInvitationStatus;
+
+struct DocumentStatus {
+  enum : int { invitations, documentName, status, httpStatusCode, httpStatusCodeType };
+};
+constexpr zukr::RecordField kDocumentStatus[] = {
+    {"invitationStatuses", zukr::FieldKind::Records, DocumentStatus::invitations, nullptr, &kInvitationStatusTable},
+    {"documentName", zukr::FieldKind::Text, DocumentStatus::documentName},
+    {"status", zukr::FieldKind::Text, DocumentStatus::status},
+    {"httpStatusCode", zukr::FieldKind::Int, DocumentStatus::httpStatusCode},
+    {"httpStatusCodeType", zukr::FieldKind::Text, DocumentStatus::httpStatusCodeType},
+};
+static_assert(zukr::InMemberOrder(kDocumentStatus), "DocumentStatus");
+
+std::vector<std::string> Inputs(const ZUKRText& input) { return {zukr::ToWideString(input)}; }
+
+}  // namespace
+
+ZUKR_SERVICE_SETTINGS_IMPL(ZUKRSignMiscFunc, kSection);
+
+#define ZUKR_SIGN_SPECIAL_MEMBERS(Class)                        \
+  Class::Class() : ZUKRCredentialOperation(kSection, kServiceId) {} \
+  Class::Class(const Class& other) = default;                   \
+  Class& Class::operator=(const Class& other) = default;        \
+  Class::~Class() = default
+
+// ---- access to an organization ---------------------------------------------------
+
+ZUKR_SIGN_SPECIAL_MEMBERS(CHasAccessToOrganization);
+void CHasAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
+const char* CHasAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
+int CHasAccessToOrganization::_Call() {
+  return _CallForText(kOperations[SignOperation::HasAccess], Inputs(orgNo), result);
+}
+
+ZUKR_SIGN_SPECIAL_MEMBERS(CRequestAccessToOrganization);
+void CRequestAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
+const char* CRequestAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
+int CRequestAccessToOrganization::_Call() {
+  return _CallForText(kOperations[SignOperation::RequestAccess], Inputs(orgNo), result);
+}
+
+// ---- documents -------------------------------------------------------------------
+
+ZUKR_SIGN_SPECIAL_MEMBERS(CCreateSignDocument);
+void CCreateSignDocument::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
+const char* CCreateSignDocument::GetResult() { return result ? result->c_str() : nullptr; }
+int CCreateSignDocument::_Call() {
+  return _CallForText(kOperations[SignOperation::CreateDocument], Inputs(serializedJson), result);
+}
+
+ZUKR_SIGN_SPECIAL_MEMBERS(CGetDocumentStatus);
+void CGetDocumentStatus::SetDocumentSubmissionId(const char* id) { _AssignMember(documentSubmissionId, id); }
+
+const char* CGetDocumentStatus::GetDocumentName() {
+  return _TmpText(zukr::RecordText(documentStatus.get(), DocumentStatus::documentName));
+}
+const char* CGetDocumentStatus::GetDocumentStatus() {
+  return _TmpText(zukr::RecordText(documentStatus.get(), DocumentStatus::status));
+}
+const char* CGetDocumentStatus::GetHttpStatusCodeType() {
+  return _TmpText(zukr::RecordText(documentStatus.get(), DocumentStatus::httpStatusCodeType));
+}
+int CGetDocumentStatus::GetHttpStatusCode() {
+  return zukr::RecordInt(documentStatus.get(), DocumentStatus::httpStatusCode);
+}
+unsigned int CGetDocumentStatus::GetNumberOfDocumentStatusResponses() {
+  const std::vector<zukr::Record>* list = zukr::RecordList(documentStatus.get(), DocumentStatus::invitations);
+  return list ? static_cast<unsigned int>(list->size()) : 0u;
+}
+const char* CGetDocumentStatus::_InvitationText(unsigned int i, int member) {
+  return _TmpText(zukr::RecordText(
+      zukr::EntryAt(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations), i), member));
+}
+const char* CGetDocumentStatus::GetEmail(unsigned int i) { return _InvitationText(i, InvitationStatus::signedByEmail); }
+const char* CGetDocumentStatus::GetStatus(unsigned int i) { return _InvitationText(i, InvitationStatus::status); }
+const char* CGetDocumentStatus::GetSignDate(unsigned int i) {
+  return _InvitationText(i, InvitationStatus::signedOnDate);
+}
+
+int CGetDocumentStatus::_Call() {
+  return _CallForJson(
+      kOperations[SignOperation::DocumentStatus], Inputs(documentSubmissionId), [this] { documentStatus.reset(); },
+      [this](const web::json::value& body) {
+        documentStatus = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kDocumentStatus));
+      });
+}
+
+}  // namespace ZUKR_Sign

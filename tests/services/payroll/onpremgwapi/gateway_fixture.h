@@ -1,0 +1,58 @@
+// The surroundings of a payroll gateway test: the gateway on a loopback server and an
+// operation logged in as a user with a non-ASCII name and password.
+#pragma once
+
+#include <gtest/gtest.h>
+
+// After the test framework, whose templates have a parameter named like the SDK's U macro.
+#include <cpprest/asyncrt_utils.h>
+#include <cpprest/json.h>
+
+#include <string>
+#include <vector>
+
+#include "ZUKRComm.h"
+#include "support/loopback_server.h"
+#include "support/service_env.h"
+
+namespace gateway_test {
+
+using zukr::test::LoopbackServer;
+using zukr::test::RecordedRequest;
+using zukr::test::Response;
+
+constexpr const char* kSection = "VeskGateway";
+// Windows-1252 "Pär" and "lösen€".
+constexpr const char* kUser = "P\xE4r";
+constexpr const char* kPassword = "l\xF6sen\x80";
+constexpr const char* kCustomer = "4711";
+
+inline std::string ExpectedBasic() {
+  const std::string utf8 = "P\xC3\xA4r:l\xC3\xB6sen\xE2\x82\xAC";
+  return "Basic " + utility::conversions::to_base64(std::vector<unsigned char>(utf8.begin(), utf8.end()));
+}
+
+inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
+
+class GatewayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+
+  static void LogIn(ZUKR_OnPremGWApi::ZUKRGwApiBase& op, const char* customer = kCustomer) {
+    op.SetCustomerId(customer);
+    op.SetUsername(kUser);
+    ASSERT_TRUE(op.SetPassword(kPassword, false));
+  }
+
+  void ExpectNoSecretInLog() const {
+    const std::string log = env_.Log();
+    EXPECT_EQ(log.find("l\xF6sen"), std::string::npos);
+    EXPECT_EQ(log.find("l\xC3\xB6sen"), std::string::npos);
+    EXPECT_EQ(log.find(ExpectedBasic().substr(6)), std::string::npos);
+  }
+
+  zukr::test::ServiceEnv env_;
+  LoopbackServer server_;
+};
+
+}  // namespace gateway_test
