@@ -7,6 +7,7 @@
 #include "ZUKRServiceSettings.h"
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
+#include "ZUKR_CreditCheck.h"
 #include "ZUKR_EconomicOverview.h"
 #include "ZUKR_QuilloApi.h"
 #include "ZUKR_QuilloMigration.h"
