@@ -10,6 +10,7 @@
 
 #include "ZUKRComm.h"
 #include "support/loopback_server.h"
+#include "framework/text/text_conversion.h"
 #include "support/service_env.h"
 
 namespace creditcheck_test {
