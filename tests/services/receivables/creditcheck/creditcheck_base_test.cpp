@@ -1,12 +1,19 @@
 // The service base shared by every credit-check operation: the request as it goes out, the
 // input checks, the error map over status and error number, unreadable answers and the
 // second directory id of the re-resolution.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "services/receivables/creditcheck/creditcheck_fixture.h"
+
+extern char** environ;
 
 namespace creditcheck_test {
 namespace {
@@ -280,6 +287,35 @@ TEST_F(CreditCheckBase, ReResolutionAsksTheDirectoryUnderTheSecondId) {
       << directory.LastRequest().target;
   EXPECT_EQ(zukr::platform::ProfileGetString("CreditCheck", "BaseUrl", "", zukr::GetIniFilePath(), 1024),
             "http://127.0.0.1:9/cc/");
+}
+
+TEST_F(CreditCheckBase, AHostThatReturnsFromMainAfterACallExits) {
+  const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/creditcheck_host_helper";
+  std::string folder = std::filesystem::path(zukr::GetIniFilePath()).parent_path().native();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = helper;
+  char* argv[] = {program.data(), folder.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string printed;
+  char buf[64];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  ASSERT_EQ(spawned, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(printed, "0\n");
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(web::json::value::parse(server.LastRequest().body).at(U("CompanyName")).as_string(), "AB");
 }
 
 }  // namespace
