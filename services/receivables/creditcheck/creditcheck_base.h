@@ -16,7 +16,7 @@ namespace ZUKR_CreditCheck {
 // operation sends one) whose JSON body carries the calling program's three texts.
 class CCCBaseCmd : public JsonCommand {
  public:
-  CCCBaseCmd(const char* name, bool withCustomerId) : name(name), withCustomerId(withCustomerId) {}
+  CCCBaseCmd(const char* operationName, bool sendsCustomerId) : name(operationName), withCustomerId(sendsCustomerId) {}
 
   web::json::value GetJsonBody() const override;
   utility::string_t GetPath() const override;

@@ -99,7 +99,8 @@ static_assert(InMemberOrder(kOfferResult), "FactoringOfferResult");
 
 Access::Reader OfferReader(ZUKROwned<Record>& result) {
   return [&result](const AnswerCourse& course, int) {
-    return course.ParseSuccess([&result](const web::json::value& body) { result = ZUKROwned<Record>(ReadRecord(body, kOfferResult)); });
+    return course.ParseSuccess(
+        [&result](const web::json::value& body) { result = ZUKROwned<Record>(ReadRecord(body, kOfferResult)); });
   };
 }
 
@@ -151,9 +152,9 @@ int CRequestFactoringOffer::_Call() {
   std::vector<ZUKRFileWithType> files;
   if (filePath) files.emplace_back(U("application/x-zip-compressed"), *filePath);
   CRequestFactoringOfferCmd& cmd = *command;
-  auto run = [&cmd, &files](zukr::AnswerCourse& course, ZUKRestClient& client, const ZUKRString* baseUrl) {
-    return zukr::RunPostFilesWithJson(course.Context(), course.Response(), client, cmd, files, course.LoggedPath(),
-                                      baseUrl);
+  auto run = [&cmd, &files](zukr::AnswerCourse& course, ZUKRestClient& restClient, const ZUKRString* baseUrl) {
+    return zukr::RunPostFilesWithJson(course.Context(), course.Response(), restClient, cmd, files,
+                                      course.LoggedPath(), baseUrl);
   };
   return Access::Call(*this, "CRequestFactoringOffer", cmd, run, {200}, zukr::factoring::OfferReader(result));
 }

@@ -99,7 +99,12 @@ TEST_F(CreditCheckBase, InputChecksComeInTheirOrderBeforeAnythingIsSent) {
     };
   };
   const std::vector<CheckCase> cases = {
-      {"report without subject, even without authorization", [] { CGetCC op(false, false, false); return op.Call(); }, 991},
+      {"report without subject, even without authorization",
+       [] {
+         CGetCC op(false, false, false);
+         return op.Call();
+       },
+       991},
       {"price without country", [] { CGetPrice op; return op.Call(); }, 991},
       {"watch without company", [] { CStartWatch op; Prepare(op); return op.Call(); }, 991},
       {"decryption without number", [] { CDecryptPersonNumber op; Prepare(op); return op.Call(); }, 991},

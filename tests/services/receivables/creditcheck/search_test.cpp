@@ -124,7 +124,8 @@ void ExpectTexts(ZUKRSearchResult& result, const std::vector<TextGetter>& getter
 
 TEST_F(Search, TheAnswerIsReadThroughEveryGetter) {
   const std::string answer =
-      R"({"errorCode":0,"PriceList":{"Items":)" + TwoElements(kItemGetters, "i", R"(,"Price":12.5)", R"(,"Price":"3")") +
+      R"({"errorCode":0,"PriceList":{"Items":)" +
+      TwoElements(kItemGetters, "i", R"(,"Price":12.5)", R"(,"Price":"3")") +
       R"(,"PriceListVersion":3,"ServiceInfoVersion":4,"ThreeLetterISOLanguageName":"SWE"},)" +
       R"("NumberOfHitsCompany":250,"NumberOfHitsPerson":"7",)" +
       R"("Companies":)" + TwoElements(kCompanyGetters, "c", R"(,"CompanyHasActiveWatch":true)",

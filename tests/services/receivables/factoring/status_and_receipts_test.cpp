@@ -204,7 +204,8 @@ TEST_F(StatusAndReceipts, AFailedAnswerOrWriteLeavesTheOldFileWhole) {
 
   // Nothing but the receipts file is left in its folder.
   std::size_t entries = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(files.path())) entries += entry.path() == path ? 1 : 100;
+  for (const auto& entry : std::filesystem::directory_iterator(files.path()))
+    entries += entry.path() == path ? 1u : 100u;
   EXPECT_EQ(entries, 1u);
 }
 
