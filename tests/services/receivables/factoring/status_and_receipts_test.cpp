@@ -98,7 +98,8 @@ TEST_F(StatusAndReceipts, WithoutAFileNameTheReceiptsGoToANewTemporaryFile) {
   Authorize(op);
   op.DeliveryId(L"D/1");
   EXPECT_EQ(op.FileName(), nullptr);
-  const std::string first("PK\0\x03\x04 receipts\0", 17);
+  static const char kFirst[] = "PK\0\x03\x04 receipts\0";
+  const std::string first(kFirst, sizeof kFirst - 1);
   server.Enqueue(Response::Text(200, first, "application/zip"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(LastRequest().method, "GET");
@@ -107,7 +108,7 @@ TEST_F(StatusAndReceipts, WithoutAFileNameTheReceiptsGoToANewTemporaryFile) {
   ASSERT_NE(op.FileName(), nullptr);
   const std::string path = zukr::WcharToWide(op.FileName());
   const std::filesystem::path file(path);
-  EXPECT_EQ(file.parent_path(), std::filesystem::temp_directory_path());
+  EXPECT_TRUE(std::filesystem::equivalent(file.parent_path(), std::filesystem::temp_directory_path())) << path;
   EXPECT_EQ(file.filename().native().compare(0, 3, "zuk"), 0) << path;
   EXPECT_EQ(ReadFileBytes(path), first);
 
