@@ -8,6 +8,7 @@
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
 #include "ZUKR_EconomicOverview.h"
+#include "ZUKR_Kivra.h"
 #include "ZUKR_QuilloApi.h"
 #include "ZUKR_QuilloMigration.h"
 #include "ZUKR_ServiceDirectory.h"
