@@ -28,7 +28,7 @@ constexpr const char* kServiceId = "BaseUrl.KivraService";
 inline std::wstring Wide(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(L"(null)"); }
 
 class KivraTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ZUKRMiscFunc::DisableCommunication(false);
     ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
