@@ -9,6 +9,7 @@
 #include "ZUKRUsesUserData.h"
 #include "ZUKR_EconomicOverview.h"
 #include "ZUKR_Kivra.h"
+#include "ZUKR_PhotoService.h"
 #include "ZUKR_QuilloApi.h"
 #include "ZUKR_QuilloMigration.h"
 #include "ZUKR_ServiceDirectory.h"
