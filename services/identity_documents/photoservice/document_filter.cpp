@@ -50,10 +50,10 @@ FilterNode Combine(const FilterNode& left, const FilterNode& right, const utilit
   if (IsEmpty(left)) return right;
   if (IsEmpty(right)) return left;
   if (IsSingle(left)) return Composite(combination, left, right);
-  if (IsSingle(right)) return Composite(combination, right, left);  // (a C' b) C c == c C (a C' b)
   // (a C b) C R == a C (b C R)
   if (left.combination == combination)
     return Composite(combination, LeftOf(left), Combine(RightOf(left), right, combination));
+  if (IsSingle(right)) return Composite(combination, right, left);  // (a C' b) C c == c C (a C' b)
   // L C (a C b) == a C (L C b)
   if (right.combination == combination)
     return Composite(combination, LeftOf(right), Combine(left, RightOf(right), combination));
