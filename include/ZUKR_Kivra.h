@@ -59,8 +59,8 @@ class ZUKRCOMM_EXPORT ZUKRKivraBase : public ZUKRestBase {
   // a 2xx answer is read into *result through answer (strict: strict lists) or ignored when
   // answer is null; any other status goes to the error record and the error map.
   ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, const JsonCommand& command, RestMethod method,
-                                    ZUKROwned<zukr::Record>* result = nullptr,
-                                    const zukr::RecordTable* answer = nullptr, bool strict = false);
+                                   ZUKROwned<zukr::Record>* result = nullptr, const zukr::RecordTable* answer = nullptr,
+                                   bool strict = false);
   // The failed answer into the error record; the error map's code (refined for 966 and 967).
   ZUKRCOMM_NO_EXPORT int _ReadKivraError(const zukr::AnswerCourse& course);
   // A text member of a record as the wide getters return it; null without the record.

@@ -141,7 +141,7 @@ class ZUKRCOMM_EXPORT ZUKRPhotoServiceBase : public ZUKRestBase {
   // an unreadable body or a throw gives 898). Any other status: the error map's code.
   using AnswerReader = std::function<void(const web::json::value& body)>;
   ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, JsonCommand& command, RestMethod method,
-                                    const AnswerReader& read);
+                                   const AnswerReader& read);
 
   // Wide texts are kept as the library's wide text (UTF-8).
   std::string companyId;

@@ -79,8 +79,8 @@ web::json::value NodeJson(const FilterNode& node) {
   object[U("filtertype")] = web::json::value::string(U("CompositeFilter"));
   object[U("Combination")] = web::json::value::string(node.combination);
   object[U("Filter1")] = node.first ? ConditionJson(*node.first) : NodeJson(*node.firstGroup);
-  object[U("Filter2")] = node.second ? ConditionJson(*node.second)
-                                     : (node.next ? NodeJson(*node.next) : web::json::value::null());
+  object[U("Filter2")] =
+      node.second ? ConditionJson(*node.second) : (node.next ? NodeJson(*node.next) : web::json::value::null());
   return object;
 }
 

@@ -105,8 +105,8 @@ int ZUKRPhotoServiceBase::_PreCall() {
   if (IsEmpty(authorization)) return 988;
   code = service._PreCreateClient();
   if (code != 0) return code;
-  auto* made = new ZUKRestClient(zukr::ToWideString(service.baseUrl), kPathPrefix, U(""), *authorizationType,
-                                 *authorization);
+  auto* made =
+      new ZUKRestClient(zukr::ToWideString(service.baseUrl), kPathPrefix, U(""), *authorizationType, *authorization);
   _SetClient(made);
   if (!companyId.empty()) {
     made->customerIdValue = companyId;

@@ -71,9 +71,7 @@ ZUKRSearchDocument::~ZUKRSearchDocument() = default;
 void ZUKRSearchDocument::SetFilter(const CPSDocumentFilter& filter) { command->filter = filter; }
 void ZUKRSearchDocument::SetPageSize(int size) { command->pageSize = size; }
 int ZUKRSearchDocument::TotalCount() const { return pageResult ? pageResult->totalCount : 0; }
-int ZUKRSearchDocument::CountOnPage() const {
-  return pageResult ? static_cast<int>(pageResult->documents.size()) : 0;
-}
+int ZUKRSearchDocument::CountOnPage() const { return pageResult ? static_cast<int>(pageResult->documents.size()) : 0; }
 int ZUKRSearchDocument::FetchedCount() const { return fetchedCount; }
 
 int ZUKRSearchDocument::PageCount() const {

@@ -72,7 +72,7 @@ constexpr zukr::NumberCode kTechnicalErrors[] = {
     {40023, 823},  // wrong contact information
     {40028, 824},  // file type not supported
     {40032, 965},  // the recipient has no mailbox or refuses the sender
-    {40105, 965},
+    {40105, 965},  // as 40032
     {40042, 825},  // wrong amount
     {40044, 826},  // wrong OCR number
     {40400, 666},  // no such record: no new base-URL lookup follows

@@ -45,9 +45,9 @@ struct SendFlag {
 };
 
 // The payment texts that must all be there once any payment value was given, for an invoice.
-constexpr int kRequiredPaymentTexts[] = {SendText::Payment_Currency, SendText::Payment_Due_date,
+constexpr int kRequiredPaymentTexts[] = {SendText::Payment_Currency,   SendText::Payment_Due_date,
                                          SendText::Payment_Total_owed, SendText::Payment_Type,
-                                         SendText::Payment_Method, SendText::Payment_Account};
+                                         SendText::Payment_Method,     SendText::Payment_Account};
 
 enum class Place { Document, Invoice, Payment };
 enum class JsonType { Text, Bool, Int, Files };
@@ -132,8 +132,7 @@ class CUserSendContentCmd : public JsonCommand {
   }
 
   web::json::value GetJsonBody() const override {
-    web::json::value objects[3] = {web::json::value::object(), web::json::value::object(),
-                                   web::json::value::object()};
+    web::json::value objects[3] = {web::json::value::object(), web::json::value::object(), web::json::value::object()};
     for (const BodyKey& key : kSendContentBody) {
       if (!IsSent(key)) continue;
       web::json::value& target = objects[static_cast<int>(key.place)];

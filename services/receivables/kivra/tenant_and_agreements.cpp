@@ -81,7 +81,9 @@ class TenantCmd : public JsonCommand {
   TenantCmd(const TenantField (&fields)[N], const char* path, bool hasFlags)
       : fields_(fields), texts_(N), path_(path), hasFlags_(hasFlags) {}
 
-  void SetText(int member, const wchar_t* value) { texts_[static_cast<std::size_t>(member)] = zukr::WcharToWide(value); }
+  void SetText(int member, const wchar_t* value) {
+    texts_[static_cast<std::size_t>(member)] = zukr::WcharToWide(value);
+  }
 
   // The first empty text's code, in table order; 0 when every text is there.
   int Check() const {
@@ -279,7 +281,9 @@ CGetPriceList& CGetPriceList::operator=(const CGetPriceList& other) = default;
 CGetPriceList::~CGetPriceList() = default;
 
 unsigned int CGetPriceList::GetNumberOfItems() { return CountOf(result); }
-const wchar_t* CGetPriceList::GetId(unsigned int index) { return _RecordWide(RowOf(result, index), KivraPriceItem::Id); }
+const wchar_t* CGetPriceList::GetId(unsigned int index) {
+  return _RecordWide(RowOf(result, index), KivraPriceItem::Id);
+}
 double CGetPriceList::GetUnitPrice(unsigned int index) {
   return zukr::RecordDouble(RowOf(result, index), KivraPriceItem::UnitPrice);
 }
@@ -297,7 +301,9 @@ CGetAgreements& CGetAgreements::operator=(const CGetAgreements& other) = default
 CGetAgreements::~CGetAgreements() = default;
 
 unsigned int CGetAgreements::GetNumberOfItems() { return CountOf(result); }
-const wchar_t* CGetAgreements::GetId(unsigned int index) { return _RecordWide(RowOf(result, index), KivraAgreement::Id); }
+const wchar_t* CGetAgreements::GetId(unsigned int index) {
+  return _RecordWide(RowOf(result, index), KivraAgreement::Id);
+}
 const wchar_t* CGetAgreements::GetUrl(unsigned int index) {
   return _RecordWide(RowOf(result, index), KivraAgreement::Url);
 }

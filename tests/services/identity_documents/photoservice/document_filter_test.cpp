@@ -1,8 +1,7 @@
 // The document filter's JSON form: conditions, combinations (the rewritten ones included)
 // and copies.
-#include <gtest/gtest.h>
-
 #include <cpprest/json.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -123,9 +122,7 @@ TEST(DocumentFilter, CopiesAreDeepAndSelfAssignmentKeepsTheFilter) {
   CPSDocumentFilter& alias = copy;
   copy = alias;
   EXPECT_EQ(JsonOf(copy), web::json::value::parse(expected));
-  {
-    CPSDocumentFilter temporary = copy;
-  }  // destroying a copy leaves the source whole
+  { CPSDocumentFilter temporary = copy; }  // destroying a copy leaves the source whole
   EXPECT_EQ(JsonOf(copy), web::json::value::parse(expected));
 }
 

@@ -48,8 +48,8 @@ TEST_F(DocumentOperations, LinkRequestsAndAnswers) {
   };
   const std::vector<AnswerCase> answers = {
       {Response::Json(200, R"({"fileUrl":"u"})"), 0, L"u", L"(null)"},
-      {Response::Json(200, R"({"fileUrl":"https://f/\u00e5","contentType":"application/pdf"})"), 0,
-       L"https://f/\u00e5", L"application/pdf"},
+      {Response::Json(200, R"({"fileUrl":"https://f/\u00e5","contentType":"application/pdf"})"), 0, L"https://f/\u00e5",
+       L"application/pdf"},
       {Response::Json(200, R"({"fileUrl":1,"contentType":null})"), 0, L"(null)", L"(null)"},
       {Response::Json(200, R"(["u"])"), 0, L"(null)", L"(null)"},
       {Response::Json(404, R"({"fileUrl":"u"})"), 666, L"(null)", L"(null)"},

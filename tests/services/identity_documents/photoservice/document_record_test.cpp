@@ -96,8 +96,7 @@ class DocumentRecord : public PhotoTest {
     server.Enqueue(Response::Json(200, answer));
     EXPECT_EQ(search.Call(), 0);
     std::vector<CDocument> documents(static_cast<std::size_t>(search.CountOnPage()));
-    EXPECT_EQ(search.GetPageDocuments(documents.data(), static_cast<unsigned int>(documents.size())),
-              documents.size());
+    EXPECT_EQ(search.GetPageDocuments(documents.data(), static_cast<unsigned int>(documents.size())), documents.size());
     return documents;
   }
 };

@@ -3,9 +3,8 @@
 // the statuses after which the base URL is asked for again.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cpprest/json.h>
+#include <gtest/gtest.h>
 
 #include <string>
 

@@ -45,8 +45,8 @@ TEST_F(PhotoBase, HeadersAsSent) {
   for (const auto& header : second.headers) EXPECT_FALSE(header.second.empty()) << header.first;
 
   const std::string log = env.Log();
-  EXPECT_NE(log.find("ZUKR_PhotoService::ZUKRCountDocuments::_Call();HttpStatus: 200 ReasonPhrase: OK;" +
-                     server.Url() + "document/search"),
+  EXPECT_NE(log.find("ZUKR_PhotoService::ZUKRCountDocuments::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() +
+                     "document/search"),
             std::string::npos)
       << log;
   EXPECT_EQ(log.find("cGhvdG8tc2VjcmV0"), std::string::npos);
@@ -90,7 +90,7 @@ TEST_F(PhotoBase, ErrorMapAsOneTable) {
       {403, json, ErrorBody("KORVANA_SCANNER_SERVICE_NOT_ACTIVE_FOR_COMPANY"), 974},
       {403, json, ErrorBody("employee_not_found"), 900},
       {403, json, ErrorBody("UNKNOWN"), 900},
-      {403, "text/html", ErrorBody("EMPLOYEE_NOT_FOUND"), 900},  // JSON sent as HTML: no name
+      {403, "text/html", ErrorBody("EMPLOYEE_NOT_FOUND"), 900},                      // JSON sent as HTML: no name
       {403, json, R"({"error":{"code":"EMPLOYEE_NOT_FOUND","message":"m"}})", 900},  // not all three texts
       {403, json, R"({"error":{"code":"EMPLOYEE_NOT_FOUND","message":"m","logId":7}})", 900},
       {403, json, R"({"error":"EMPLOYEE_NOT_FOUND"})", 900},
@@ -122,7 +122,8 @@ TEST_F(PhotoBase, ErrorMapAsOneTable) {
 TEST_F(PhotoBase, MessageThenLogIdAreLoggedAfterTheHttpLine) {
   ZUKRCountDocuments op(L"c", L"p", L"v");
   Authorize(op);
-  server.Enqueue(Response::Json(401, R"({"error":{"code":"TOKEN_EXPIRED","message":"Token f\u00f6r gammal","logId":"log-77"}})"));
+  server.Enqueue(
+      Response::Json(401, R"({"error":{"code":"TOKEN_EXPIRED","message":"Token f\u00f6r gammal","logId":"log-77"}})"));
   EXPECT_EQ(op.Call(), 971);
   const std::string log = env.Log();
   const std::string context = "ZUKR_PhotoService::ZUKRCountDocuments::_Call();";

@@ -22,7 +22,8 @@ const char kSort[] = R"([{"property":"changedDate","direction":"ASC"},{"property
 // An answer with total and n documents whose ids are prefix0, prefix1, ...
 std::string Answer(const std::string& total, int n, const std::string& prefix = "d") {
   std::string documents;
-  for (int i = 0; i < n; ++i) documents += (i ? "," : "") + std::string(R"({"id":")") + prefix + std::to_string(i) + "\"}";
+  for (int i = 0; i < n; ++i)
+    documents += (i ? "," : "") + std::string(R"({"id":")") + prefix + std::to_string(i) + "\"}";
   return "{" + (total.empty() ? std::string() : "\"TotalCount\":" + total + ",") + "\"Documents\":[" + documents + "]}";
 }
 
@@ -98,11 +99,20 @@ TEST_F(Search, PageCountsOfTotalsAndPageSizes) {
     int pageCount;
   };
   const std::vector<Case> cases = {
-      {"200", 100, 200, 2},          {"201", 100, 201, 3},          {"0", 100, 0, 0},
-      {"250", 0, 250, 0},            {"250", -3, 250, 0},           {"2147483647", 100, INT_MAX, 21474837},
-      {"2147483647", 1, INT_MAX, INT_MAX}, {"2147483647", INT_MAX, INT_MAX, 1}, {"-5", 100, -5, 0},
-      {"2.5", 1, 2, 2},              {"1e20", 100, INT_MIN, 0},     {"\"250\"", 100, 0, 0},
-      {"", 100, 0, 0},               {"null", 100, 0, 0},
+      {"200", 100, 200, 2},
+      {"201", 100, 201, 3},
+      {"0", 100, 0, 0},
+      {"250", 0, 250, 0},
+      {"250", -3, 250, 0},
+      {"2147483647", 100, INT_MAX, 21474837},
+      {"2147483647", 1, INT_MAX, INT_MAX},
+      {"2147483647", INT_MAX, INT_MAX, 1},
+      {"-5", 100, -5, 0},
+      {"2.5", 1, 2, 2},
+      {"1e20", 100, INT_MIN, 0},
+      {"\"250\"", 100, 0, 0},
+      {"", 100, 0, 0},
+      {"null", 100, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total + " / " + std::to_string(c.pageSize));

@@ -139,9 +139,9 @@ TEST_F(KivraBase, RecordNotFoundByKivraAsksNoDirectory) {
   server.Enqueue(Response::Json(400, Refined("KivraTechnicalException", "40400")));
   CActivate op;
   Authorize(op);
-  for (auto setter : {&CActivate::DisplayName, &CActivate::LegalName, &CActivate::VatNr, &CActivate::OrgNr,
-                      &CActivate::FirstName, &CActivate::LastName, &CActivate::Phone,
-                      &CActivate::EmailContactPerson, &CActivate::GeneralEmail})
+  for (auto setter :
+       {&CActivate::DisplayName, &CActivate::LegalName, &CActivate::VatNr, &CActivate::OrgNr, &CActivate::FirstName,
+        &CActivate::LastName, &CActivate::Phone, &CActivate::EmailContactPerson, &CActivate::GeneralEmail})
     (op.*setter)(L"x");
   EXPECT_EQ(op.Call(), 666);
   EXPECT_EQ(op.GetError_KivraError(), 40400);
@@ -155,8 +155,8 @@ TEST_F(KivraBase, ErrorRecordHoldsTheBodyUntilTheNextCall) {
   EXPECT_EQ(Wide(op.GetError_Type()), L"(null)");
   EXPECT_EQ(op.GetError_KivraError(), 0);
 
-  server.Enqueue(Response::Json(
-      400, R"({"type":"KivraLegalException","title":"N\u00e4r","traceId":"trace-9","kivraError":12})"));
+  server.Enqueue(
+      Response::Json(400, R"({"type":"KivraLegalException","title":"N\u00e4r","traceId":"trace-9","kivraError":12})"));
   EXPECT_EQ(op.Call(), 802);
   EXPECT_EQ(Wide(op.GetError_Type()), L"KivraLegalException");
   EXPECT_EQ(Wide(op.GetError_Title()), L"N\u00e4r");

@@ -78,8 +78,7 @@ struct AnswerCase {
 };
 
 std::string WithKey(std::string members, const std::string& key) {
-  for (std::size_t at = members.find('%'); at != std::string::npos; at = members.find('%'))
-    members.replace(at, 1, key);
+  for (std::size_t at = members.find('%'); at != std::string::npos; at = members.find('%')) members.replace(at, 1, key);
   return "{" + members + "}";
 }
 

@@ -1,8 +1,7 @@
 // Sending a document: the files as they are added, the checks before a request, and the
 // body with its conditional keys and the invoice's payment object.
-#include <gtest/gtest.h>
-
 #include <cpprest/asyncrt_utils.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -13,9 +12,9 @@
 namespace kivra_test {
 namespace {
 
+using zukr::test::TempDir;
 using ZUKR_Kivra::CUserSendContent;
 using ZUKR_Kivra::FileError;
-using zukr::test::TempDir;
 
 class SendContent : public KivraTest {
  public:
@@ -92,7 +91,8 @@ TEST_F(SendContent, FilesGoOutAsTheirBase64AsReadWhenAdded) {
   const web::json::value body = SentBody(op);
   const web::json::array& sent = body.at(U("files")).as_array();
   ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent.at(0), web::json::value::parse(R"({"name":"doc.pdf","data":"JVBERg==","content_type":"application/pdf"})"));
+  EXPECT_EQ(sent.at(0),
+            web::json::value::parse(R"({"name":"doc.pdf","data":"JVBERg==","content_type":"application/pdf"})"));
   EXPECT_EQ(sent.at(1).at(U("name")).as_string(), "b\xC3\xA5.bin");
   EXPECT_EQ(sent.at(1).at(U("content_type")).as_string(), "application/octet-stream");
   const std::vector<unsigned char> decoded = utility::conversions::from_base64(sent.at(1).at(U("data")).as_string());

@@ -27,10 +27,14 @@ struct TextField {
 };
 
 const std::vector<TextField<CActivate>> kActivate = {
-    {&CActivate::DisplayName, "DisplayName", 994}, {&CActivate::LegalName, "LegalName", 994},
-    {&CActivate::VatNr, "VatNr", 993},             {&CActivate::OrgNr, "OrgNr", 992},
-    {&CActivate::FirstName, "FirstName", 992},     {&CActivate::LastName, "LastName", 992},
-    {&CActivate::Phone, "Phone", 992},             {&CActivate::EmailContactPerson, "EmailContactPerson", 992},
+    {&CActivate::DisplayName, "DisplayName", 994},
+    {&CActivate::LegalName, "LegalName", 994},
+    {&CActivate::VatNr, "VatNr", 993},
+    {&CActivate::OrgNr, "OrgNr", 992},
+    {&CActivate::FirstName, "FirstName", 992},
+    {&CActivate::LastName, "LastName", 992},
+    {&CActivate::Phone, "Phone", 992},
+    {&CActivate::EmailContactPerson, "EmailContactPerson", 992},
     {&CActivate::GeneralEmail, "GeneralEmail", 992},
 };
 const std::vector<TextField<CAproveAgreements>> kAprove = {
@@ -149,8 +153,8 @@ TEST_F(Tenant, PriceListRowsAndTheirEmptyValues) {
   CGetPriceList op;
   EXPECT_EQ(op.GetNumberOfItems(), 0u);
   EXPECT_EQ(Wide(op.GetId(0)), L"(null)");
-  server.Enqueue(Response::Json(
-      200, R"({"priceList":[{"id":"SMS","unitPrice":1.25},{"id":7,"unitPrice":"2"},{},"row",null]})"));
+  server.Enqueue(
+      Response::Json(200, R"({"priceList":[{"id":"SMS","unitPrice":1.25},{"id":7,"unitPrice":"2"},{},"row",null]})"));
   ASSERT_EQ(op.Call(), 0);
   ASSERT_EQ(op.GetNumberOfItems(), 5u);
   EXPECT_EQ(Wide(op.GetId(0)), L"SMS");
