@@ -1,7 +1,9 @@
 // The document filter's JSON form: conditions, combinations (the rewritten ones included)
 // and copies.
-#include <cpprest/json.h>
 #include <gtest/gtest.h>
+
+// After the test framework, whose templates have a parameter named like the SDK's U macro.
+#include <cpprest/json.h>
 
 #include <functional>
 #include <string>

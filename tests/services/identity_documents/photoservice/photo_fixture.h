@@ -3,8 +3,10 @@
 // the statuses after which the base URL is asked for again.
 #pragma once
 
-#include <cpprest/json.h>
 #include <gtest/gtest.h>
+
+// After the test framework, whose templates have a parameter named like the SDK's U macro.
+#include <cpprest/json.h>
 
 #include <string>
 

@@ -1,7 +1,9 @@
 // Sending a document: the files as they are added, the checks before a request, and the
 // body with its conditional keys and the invoice's payment object.
-#include <cpprest/asyncrt_utils.h>
 #include <gtest/gtest.h>
+
+// After the test framework, whose templates have a parameter named like the SDK's U macro.
+#include <cpprest/asyncrt_utils.h>
 
 #include <string>
 #include <vector>
