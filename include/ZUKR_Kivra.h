@@ -50,8 +50,8 @@ class ZUKRCOMM_EXPORT ZUKRKivraBase : public ZUKRestBase {
  protected:
   bool _UsesToken() override;
   int _PreCall() override;
-  int _ReInitBaseUri(int error) override;
-  int _ReInitBaseUrl(int error);
+  int _ReInitBaseUri(int code) override;
+  int _ReInitBaseUrl(int code);
   int _PreCreateClient();
   void _InitBaseUrl();
 

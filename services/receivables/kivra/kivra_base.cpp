@@ -153,8 +153,8 @@ int ZUKRKivraBase::_PreCall() {
   return 0;
 }
 
-int ZUKRKivraBase::_ReInitBaseUri(int error) { return service._ReInitBaseUrl(error); }
-int ZUKRKivraBase::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }
+int ZUKRKivraBase::_ReInitBaseUri(int code) { return service._ReInitBaseUrl(code); }
+int ZUKRKivraBase::_ReInitBaseUrl(int code) { return service._ReInitBaseUrl(code); }
 int ZUKRKivraBase::_PreCreateClient() { return service._PreCreateClient(); }
 void ZUKRKivraBase::_InitBaseUrl() { service._InitBaseUrl(); }
 

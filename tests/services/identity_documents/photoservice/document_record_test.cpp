@@ -79,9 +79,15 @@ std::string TwoDocuments() {
 void ExpectEmpty(const CDocument& document) {
   for (const Getter& g : kGetters) {
     SCOPED_TRACE(g.key);
-    if (g.text) EXPECT_EQ(Wide((document.*g.text)()), L"");
-    if (g.flag) EXPECT_FALSE((document.*g.flag)());
-    if (g.number) EXPECT_DOUBLE_EQ((document.*g.number)(), 0.0);
+    if (g.text) {
+      EXPECT_EQ(Wide((document.*g.text)()), L"");
+    }
+    if (g.flag) {
+      EXPECT_FALSE((document.*g.flag)());
+    }
+    if (g.number) {
+      EXPECT_DOUBLE_EQ((document.*g.number)(), 0.0);
+    }
   }
   EXPECT_EQ(document.DocumentType(), DocumentType::Other);
   EXPECT_EQ(document.PaymentMethod(), PaymentMethod::Other);
@@ -107,9 +113,15 @@ TEST_F(DocumentRecord, EveryFieldByItsKeyAndTypeAndMistypedOnesEmpty) {
   for (std::size_t n = 0; n < kGetters.size(); ++n) {
     const Getter& g = kGetters[n];
     SCOPED_TRACE(g.key);
-    if (g.text) EXPECT_EQ(Wide((documents[0].*g.text)()), Expected(g.key));
-    if (g.flag) EXPECT_TRUE((documents[0].*g.flag)());
-    if (g.number) EXPECT_DOUBLE_EQ((documents[0].*g.number)(), static_cast<double>(n) + 0.5);
+    if (g.text) {
+      EXPECT_EQ(Wide((documents[0].*g.text)()), Expected(g.key));
+    }
+    if (g.flag) {
+      EXPECT_TRUE((documents[0].*g.flag)());
+    }
+    if (g.number) {
+      EXPECT_DOUBLE_EQ((documents[0].*g.number)(), static_cast<double>(n) + 0.5);
+    }
   }
   EXPECT_EQ(documents[0].DocumentType(), DocumentType::Receipt);
   EXPECT_EQ(documents[0].PaymentMethod(), PaymentMethod::Cash);

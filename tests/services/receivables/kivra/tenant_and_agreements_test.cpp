@@ -139,8 +139,12 @@ void ExpectFlags(Tenant& test, const std::vector<TextField<Operation>>& fields) 
     EXPECT_EQ(body.size(), fields.size() + (c.pub ? 1u : 0u) + (c.terms ? 1u : 0u));
     EXPECT_EQ(body.has_field(U("PubAgreement")), c.pub);
     EXPECT_EQ(body.has_field(U("TermsAndConditions")), c.terms);
-    if (c.pub) EXPECT_EQ(body.at(U("PubAgreement")), web::json::value::boolean(true));
-    if (c.terms) EXPECT_EQ(body.at(U("TermsAndConditions")), web::json::value::boolean(true));
+    if (c.pub) {
+      EXPECT_EQ(body.at(U("PubAgreement")), web::json::value::boolean(true));
+    }
+    if (c.terms) {
+      EXPECT_EQ(body.at(U("TermsAndConditions")), web::json::value::boolean(true));
+    }
   }
 }
 
