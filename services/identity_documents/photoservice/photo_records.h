@@ -1,0 +1,96 @@
+// What the scanned-document operations share inside the library: the filter's nodes and
+// their JSON form, the document record with its field table, and a search page.
+#pragma once
+
+#include <cpprest/json.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZUKR_PhotoService.h"
+#include "framework/json/record_table.h"
+
+namespace ZUKR_PhotoService {
+
+struct FilterCondition {
+  utility::string_t property;
+  utility::string_t comparison;  // always "Equal"
+  utility::string_t value;
+  utility::string_t filterType;  // "PropertyFilterOfBoolean", "PropertyFilterOfString", "PropertyFilterOfGuid"
+};
+
+// A filter: empty (no left operand), one condition (first alone), or a composite: a left
+// operand (the condition first, or the composite firstGroup when no rewrite could move it to
+// the right) combined with a right operand (the condition second, or the filter next).
+struct FilterNode {
+  std::optional<FilterCondition> first;
+  std::optional<FilterCondition> second;
+  utility::string_t combination;  // "AND" or "OR" in a composite
+  ZUKROwned<FilterNode> next;
+  ZUKROwned<FilterNode> firstGroup;
+};
+
+// The members of a document, in the order of its field table.
+struct DocumentField {
+  enum : int {
+    Id,
+    EmployeeEmail,
+    Date,
+    Comment,
+    DocumentType,
+    ContentType,
+    ChangedDate,
+    IsPaid,
+    PaymentDate,
+    UsingQRString,
+    VendorName,
+    OrganisationNumber,
+    ReferenceNumber,
+    DueAmount,
+    TotalVatAmount,
+    Currency,
+    InvoiceDate,
+    DueDate,
+    OriginalFilename,
+    TrustedSource,
+    CargoFee,
+    Ocr,
+    InvoiceNumber,
+    PaymentMethod,
+    EmployeeId,
+    UserId,
+    IsLocked,
+    FileUrl,  // kept, no getter: the link comes from ZUKRGetDocumentURL
+    Count
+  };
+};
+
+extern const zukr::RecordTable kDocumentTable;
+
+// One document of a search answer. Texts are held as the host's wide text, so that the
+// getters can point into the record; bools and doubles stay in the record.
+struct CDocumentImpl {
+  explicit CDocumentImpl(const web::json::value& object);
+
+  zukr::Record record;
+  std::vector<std::wstring> texts;  // by member; empty for the members that are no text
+};
+
+struct SearchPageResult {
+  int totalCount = 0;
+  std::vector<CDocumentImpl> documents;
+};
+
+}  // namespace ZUKR_PhotoService
+
+namespace zukr {
+namespace photoservice {
+
+struct FilterAccess {
+  // The value of a search body's "filter": null for an empty filter.
+  static web::json::value Json(const ZUKR_PhotoService::CPSDocumentFilter& filter);
+};
+
+}  // namespace photoservice
+}  // namespace zukr
