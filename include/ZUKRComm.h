@@ -11,3 +11,5 @@
 #include "ZUKR_QuilloApi.h"
 #include "ZUKR_QuilloMigration.h"
 #include "ZUKR_ServiceDirectory.h"
+#include "ZUKR_TimeClockApi.h"
+#include "ZUKR_TimeClockWeb.h"
