@@ -20,6 +20,15 @@ class BatchRecords;
 namespace timeclockapi {
 struct Access;
 struct RowUploadKind;
+class CUploadWorkSchedules;
+class CUploadWorkSchedule;
+class CUploadRegularDays;
+class CUploadIrregularDays;
+class CUploadWorkScheduleWorkWeeks;
+class CUploadWorkScheduleWorkWeek;
+class CUploadWorkScheduleWorkDay;
+class CUploadEmployees;
+class CUploadEmployee;
 }  // namespace timeclockapi
 }  // namespace zukr
 
@@ -342,6 +351,248 @@ class ZUKRCOMM_EXPORT CDownloadRegistrations : public CTCBase {
  private:
   const char* _Balance(int member);
   const char* _RowText(unsigned int i, int member);
+};
+
+// Work schedules sent up, built bottom-up: days into the current week, weeks into the current
+// set, the set into the current regular days, day groups into the current schedule, the
+// schedule into the list.
+class ZUKRCOMM_EXPORT CUploadWorkSchedulesList : public CTCBase {
+ public:
+  CUploadWorkSchedulesList();
+  CUploadWorkSchedulesList(const CUploadWorkSchedulesList& other);
+  CUploadWorkSchedulesList& operator=(const CUploadWorkSchedulesList& other);
+  ~CUploadWorkSchedulesList() override;
+
+  bool SetId(const char* id);
+  bool SetName(const char* name);
+  bool SetExternalId(const char* id);
+  bool SetScheduleType(int type);
+  bool SetIsActive(bool active);
+  bool SetIsFullTime(bool fullTime);
+  bool SetConsiderWorkTimeAdjustments(bool consider);
+  int SetMinutesToWorkFullTime(int minutes);
+  int SetWorkingDaysFullTime(const char* days);
+  bool SetIrregularDaysMinutesToWorkFullTime(int minutes);
+  bool SetIrregularDaysMinutesToWorkPartTime(int minutes);
+  bool SetIrregularDaysWorkingDaysFullTime(const char* days);
+  bool SetIrregularDaysWorkingDaysPartTime(const char* days);
+  bool SetPeriodIndexDay(int index);
+  bool SetWeekIndex(int index);
+  bool SetDayIndex(int index);
+  bool SetAverageMinutesToWork(int minutes);
+
+  int AddWorkDay();
+  int AddWorkWeek();
+  int AddRegularDays();
+  bool AddIrregularDays();
+  int AddWorkSchedule();
+
+  int GetNoOfWorkSchedulesToUpload();
+  const char* GetWorkScheduleId(unsigned int i);
+  const char* GetWorkScheduelName(unsigned int i);
+  const char* GetExternalId(unsigned int i);
+
+ protected:
+  void _InitWorkSchedule();
+  void _InitRegularDays();
+  void _InitIrregularDays();
+  void _InitWorkDay();
+  void _InitWorkWeek();
+  void _InitSeason();
+  int _PreCall() override;
+  int _Call() override;
+
+  std::unique_ptr<zukr::timeclockapi::CUploadWorkSchedules> workSchedules;
+  std::unique_ptr<zukr::timeclockapi::CUploadWorkSchedule> currentWorkSchedule;
+  std::unique_ptr<zukr::timeclockapi::CUploadRegularDays> currentRegularDays;
+  std::unique_ptr<zukr::timeclockapi::CUploadIrregularDays> currentIrregularDays;
+  std::unique_ptr<zukr::timeclockapi::CUploadWorkScheduleWorkDay> currentWorkDay;
+  std::unique_ptr<zukr::timeclockapi::CUploadWorkScheduleWorkWeek> currentWorkWeek;
+  std::unique_ptr<zukr::timeclockapi::CUploadWorkScheduleWorkWeeks> currentWorkWeeks;
+  ZUKROwned<std::vector<zukr::Record>> uploadResults;
+
+ private:
+  const char* _ResultText(unsigned int i, int member);
+};
+
+// The work schedules the service holds, with their regular and irregular days.
+class ZUKRCOMM_EXPORT CDownloadWorkschedulesFromZu : public CTCBase {
+ public:
+  CDownloadWorkschedulesFromZu();
+  CDownloadWorkschedulesFromZu(const CDownloadWorkschedulesFromZu& other);
+  CDownloadWorkschedulesFromZu& operator=(const CDownloadWorkschedulesFromZu& other);
+  ~CDownloadWorkschedulesFromZu() override;
+
+  // Whatever follows "workschedules" in the URL (a query beginning with "?"), used as given.
+  bool SetWorkSchedulesQueryParams(const char* params);
+
+  const char* GetLastSyncDate();
+  unsigned int GetNumberOfWorkSchedules();
+  const char* GetName(unsigned int i);
+  const char* GetWorkscheduleId(unsigned int i);
+  const char* GetExternalId(unsigned int i);
+  int GetScheduleType(unsigned int i);
+  bool GetIsActive(unsigned int i);
+  bool GetIsFullTime(unsigned int i);
+  bool GetConsiderNonWorkingDays(unsigned int i);
+  bool GetNotCompleteFromPayroll(unsigned int i);
+  int GetMinutesToWorkFullTimeRegular(unsigned int i);
+  const char* GetWorkingDaysFullTimeRegular(unsigned int i);
+  const char* GetIdFullTimeRegular(unsigned int i);
+  int GetNumberOfWeeksRegular(unsigned int i);
+  int GetMinutesToWorkFullTimeIrregular(unsigned int i);
+  const char* GetWorkingDaysFullTimeIrregular(unsigned int i);
+  int GetMinutesToWorkPartTimeIrregular(unsigned int i);
+  const char* GetWorkingDaysPartTimeIrregular(unsigned int i);
+  int PeriodIndexRegular(unsigned int i, unsigned int w, unsigned int d);
+  int AverageMinutesToWorkRegular(unsigned int i, unsigned int w, unsigned int dayIndex, unsigned int periodIndex);
+  int GetWorkWeeksDayTEST(unsigned int i, unsigned int w, unsigned int d);
+
+ protected:
+  int _Call() override;
+
+  ZUKROwned<zukr::Record> workScheduleList;  // WorkScheduleListRecord
+  ZUKRText workSchedulesQueryParams;
+
+ private:
+  const zukr::Record* _Schedule(unsigned int i) const;
+  const zukr::Record* _Week(unsigned int i, unsigned int w) const;
+  const char* _Text(unsigned int i, int member);
+  const char* _DaysText(unsigned int i, int member);
+  int _Int(unsigned int i, int member);
+  bool _Bool(unsigned int i, int member);
+};
+
+// Pairs of a schedule id and its external id sent up.
+class ZUKRCOMM_EXPORT CUpdateWorkSchedulesExternalIdList : public CTCBase {
+ public:
+  CUpdateWorkSchedulesExternalIdList();
+  CUpdateWorkSchedulesExternalIdList(const CUpdateWorkSchedulesExternalIdList& other);
+  CUpdateWorkSchedulesExternalIdList& operator=(const CUpdateWorkSchedulesExternalIdList& other);
+  ~CUpdateWorkSchedulesExternalIdList() override;
+
+  bool SetId(const char* id);
+  bool SetExternalId(const char* id);
+  // -1 no current row, 30 id unset or shorter than 32 bytes, 31 the same for the external id.
+  int Add();
+
+ protected:
+  void _InitWorkScheduleExternalId();
+  int _PreCall() override;
+  int _Call() override;
+
+  std::unique_ptr<zukr::quillomigration::BatchRecords> rows;  // CUploadWorkSchedulesExternalIds
+  std::unique_ptr<zukr::quillomigration::BatchRecord> currentRow;  // CUploadWorkschedulesExternalId
+};
+
+// One employee of the upload's answer (texts library wide text, UTF-8).
+struct CUploadEmployeeResult {
+  std::string userId;
+  std::string employeeNo;
+  bool isValid = false;
+  ZUKROwned<CValidationErrorList> errors;  // only for a row that is not valid
+};
+
+struct CUploadEmployeeListResult {
+  std::vector<CUploadEmployeeResult> rows;
+};
+
+// Employees sent up with their work schedules; the answer tells per employee whether it was taken.
+class ZUKRCOMM_EXPORT CUploadEmployeesList : public CTCBase {
+ public:
+  CUploadEmployeesList();
+  CUploadEmployeesList(const CUploadEmployeesList& other);
+  CUploadEmployeesList& operator=(const CUploadEmployeesList& other);
+  ~CUploadEmployeesList() override;
+
+  bool SetUserId(const char* id);
+  bool SetEmployeeNo(const char* number);
+  bool SetTypeOfPayment(int type);
+  bool SetCollectiveAgreementType(int type);
+  bool SetUsesTimeClock(bool uses);
+  bool SetUsesPaySlip(bool uses);
+  bool SetPaySlipStartDate(const char* date);
+  bool SetHolidayRemainingUnpayed(const char* days);
+  bool SetHolidayRemainingPayed(const char* days);
+  bool SetHolidayRemainingSaved(const char* days);
+  bool SetHolidayRemainingAdvance(const char* days);
+  bool SetCategory(int category);
+  bool SetTimeClockStartDate(const char* date);
+  bool SetLastLockedDeviationDate(const char* date);
+  bool SetEmployedUntilDate(const char* date);
+  bool SetUsesWorkingTimeAccountOrReserve(bool uses);
+  bool SetWorkingTimeAccountOrReserveCalcMethod(int method);
+  bool SetUsesHolidayDays(int uses);
+  bool SetCompensationTimeBalanceInMinutes(int minutes);
+  bool SetWTATimeBankBalanceInMinutes(int minutes);
+  bool SetPersonalNumber(const char* number);
+
+  bool SetWorkScheduleId(const char* id);
+  bool SetActiveSince(const char* date);
+  bool SetWorkWeekCycleStart(int start);
+  bool SetExternalId(const char* id);
+
+  int AddWorkSchedule();
+  int AddEmployee();
+
+  unsigned int GetNumberOfEmployees() const;
+  const char* GetEmployeeUserGuid(unsigned int i);
+  const char* GetEmployeeNo(unsigned int i);
+  bool HasError(unsigned int i);
+  const char* GetEmployeeErrorDescription(unsigned int i);
+
+ protected:
+  void _InitEmployee();
+  void _InitEmployeeWorkSchedule();
+  int _PreCall() override;
+  int _Call() override;
+
+  std::unique_ptr<zukr::timeclockapi::CUploadEmployees> employees;
+  std::unique_ptr<zukr::timeclockapi::CUploadEmployee> currentEmployee;
+  std::unique_ptr<zukr::quillomigration::BatchRecord> currentEmployeeWorkSchedule;
+  ZUKROwned<CUploadEmployeeListResult> uploadResult;
+
+ private:
+  bool _SetEmployeeText(int field, const char* text);
+  bool _SetEmployeeInt(int field, int value);
+  bool _SetScheduleText(int field, const char* text);
+  bool _SetScheduleInt(int field, int value);
+};
+
+// The employees the service holds, with the work schedules assigned to each.
+class ZUKRCOMM_EXPORT CDownloadEmployeesList : public CTCBase {
+ public:
+  CDownloadEmployeesList();
+  CDownloadEmployeesList(const CDownloadEmployeesList& other);
+  CDownloadEmployeesList& operator=(const CDownloadEmployeesList& other);
+  ~CDownloadEmployeesList() override;
+
+  // Whatever follows "employeesettings" in the URL (a query beginning with "?"), used as given.
+  bool SetEmployeesQueryParams(const char* params);
+
+  const char* GetLastSyncDate();
+  unsigned int GetNumberOfEmployees();
+  const char* GetUserId(unsigned int i);
+  const char* GetFirstName(unsigned int i);
+  const char* GetLastName(unsigned int i);
+  const char* GetEmployeeNo(unsigned int i);
+  const char* GetUserEmail(unsigned int i);
+  int GetWorkScheduleList(unsigned int i);
+  unsigned int GetNumberOfWorkSchedules(unsigned int i);
+  const char* GetWorkScheduleId(unsigned int i, unsigned int j);
+  const char* GetActiveSince(unsigned int i, unsigned int j);
+  int GetWorkWeekCycleStart(unsigned int i, unsigned int j);
+  const char* GetExternalId(unsigned int i, unsigned int j);
+
+ protected:
+  int _Call() override;
+
+  ZUKRText employeesQueryParams;
+  ZUKROwned<zukr::Record> employeeList;  // CDownLoadEmployeeListResult
+
+ private:
+  const zukr::Record* _Employee(unsigned int i) const;
+  const zukr::Record* _WorkSchedule(unsigned int i, unsigned int j) const;
 };
 
 }  // namespace ZUKR_TimeClockApi

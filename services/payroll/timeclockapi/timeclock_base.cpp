@@ -42,6 +42,8 @@ ZUKR_TimeClockApi::CValidationError CompleteTextEntry(const std::string& text) {
   return entry;
 }
 
+}  // namespace
+
 std::string ComposeFieldErrors(const ZUKR_TimeClockApi::CValidationError& entry) {
   std::string text;
   for (const ZUKR_TimeClockApi::CFieldError& error : entry.fieldErrors)
@@ -49,7 +51,9 @@ std::string ComposeFieldErrors(const ZUKR_TimeClockApi::CValidationError& entry)
   return text;
 }
 
-}  // namespace
+std::string DescribeEntry(const std::string& label, const ZUKR_TimeClockApi::CValidationError& entry) {
+  return "\r\n\r\n" + label + ": " + entry.id + "\r\nKey: " + entry.key + " " + ComposeFieldErrors(entry);
+}
 
 ZUKR_TimeClockApi::CFieldError ParseFieldError(const web::json::value& object) {
   ZUKR_TimeClockApi::CFieldError error;
@@ -113,9 +117,41 @@ void ParseErrorBody(ZUKR_TimeClockApi::CValidationErrorList& list, const web::js
   list.entries.push_back(CompleteTextEntry(completeText));
 }
 
+void ParseScheduleErrorBody(ZUKR_TimeClockApi::CValidationErrorList& list, const web::json::value& answer,
+                            const std::string& label) {
+  list.entries.clear();
+  list.idLabel = label;
+  const std::string completeText = answer.serialize();
+  // What can be read is kept: a schedule without an external id or name is still named by
+  // what it has, and one item that cannot be read does not hide the others.
+  if (answer.is_array()) {
+    for (const web::json::value& item : answer.as_array()) {
+      const web::json::value* valid = FindJsonField(item, U("isValid"));
+      if (!valid || !valid->is_boolean() || valid->as_bool()) continue;
+      std::string id;
+      const web::json::value* model = FindJsonField(item, U("model"));
+      if (model && model->is_object())
+        id = ReadJsonString(*model, U("externalId")) + " (" + ReadJsonString(*model, U("name")) + ")";
+      const web::json::value* errors = FindJsonField(item, U("errors"));
+      if (!errors || !errors->is_object()) continue;
+      for (const auto& member : errors->as_object()) {
+        if (!member.second.is_array()) continue;
+        ZUKR_TimeClockApi::CValidationError entry;
+        entry.id = id;
+        entry.key = member.first;
+        for (const web::json::value& element : member.second.as_array())
+          entry.fieldErrors.push_back(ParseFieldError(element));
+        list.entries.push_back(std::move(entry));
+      }
+    }
+  }
+  list.entries.push_back(CompleteTextEntry(completeText));
+}
+
 int Access::Exchange(ZUKR_TimeClockApi::CTCBase& operation, const char* context, const Runner& runner,
                      JsonCommand& command, const std::function<void()>& clear,
-                     const std::function<void(const web::json::value&)>& read, const ErrorParser& parseErrors) {
+                     const std::function<void(const web::json::value&)>& read, const ErrorParser& parseErrors,
+                     SuccessBody successBody) {
   const utility::string_t path = command.GetPath();
   AnswerCourse course(context, operation.serviceUrl.baseUrl.get(), path);
   int code = runner.run(course.Context(), course.Response(), *operation.client, command, path,
@@ -124,6 +160,23 @@ int Access::Exchange(ZUKR_TimeClockApi::CTCBase& operation, const char* context,
 
   if (IsSuccessStatus(course.Store(operation.httpStatus, operation.reasonPhrase))) {
     if (clear) clear();
+    if (successBody == SuccessBody::NotRead) return 0;
+    if (successBody == SuccessBody::JsonInTextOrder) {
+      web::json::value body;
+      try {
+        body = ExtractJsonInTextOrder(course.Response());
+      } catch (const std::exception& error) {
+        course.LogFailure(" [extract_json]", error);
+        return 898;
+      }
+      try {
+        if (read) read(body);
+        return 0;
+      } catch (const std::exception& error) {
+        course.LogFailure(" [extract_json]", error, &body);
+        return 898;
+      }
+    }
     return course.ParseSuccess([&read](const web::json::value& body) {
       if (read) read(body);
     });
@@ -229,7 +282,7 @@ const char* ZUKRReturnsErrorInfo::GetErrorDescription() {
       complete = &entry;
       continue;
     }
-    text += "\r\n\r\n" + label + ": " + entry.id + "\r\nKey: " + entry.key + " " + ComposeFieldErrors(entry);
+    text += DescribeEntry(label, entry);
   }
   if (complete) text += "\r\n\r\nComplete error description:\r\n" + complete->completeErrorText;
   return _Tmp(text);

@@ -27,6 +27,14 @@ void ParseErrorBody(ZUKR_TimeClockApi::CValidationErrorList& list, const web::js
 ZUKR_TimeClockApi::CValidationError MakeValidationError(const web::json::value& id, const utility::string_t& key,
                                                         const web::json::value& array);
 ZUKR_TimeClockApi::CFieldError ParseFieldError(const web::json::value& object);
+// The composed texts of an entry: its field errors, and its paragraph of a description.
+std::string ComposeFieldErrors(const ZUKR_TimeClockApi::CValidationError& entry);
+std::string DescribeEntry(const std::string& label, const ZUKR_TimeClockApi::CValidationError& entry);
+
+// The schedule upload's failed answer: entries of the schedules marked not valid, each named
+// by "externalId (name)" of its model, under the label.
+void ParseScheduleErrorBody(ZUKR_TimeClockApi::CValidationErrorList& list, const web::json::value& answer,
+                            const std::string& label);
 
 // The runner of an operation (RunGetJson, RunPutJson or RunPostJson) with its log label.
 struct Runner {
@@ -41,15 +49,20 @@ inline constexpr Runner kPostJson{&RunPostJson, "PostJson"};
 // What parses a failed call's answer into the list (ParseErrorBody, or the schedules' parser).
 using ErrorParser = std::function<void(ZUKR_TimeClockApi::CValidationErrorList&, const web::json::value&)>;
 
+// How a 2xx answer is read: as JSON (the SDK's parse), as JSON with its members in the
+// answer's order (answers that hold error lists), or not at all.
+enum class SuccessBody { Json, JsonInTextOrder, NotRead };
+
 struct Access {
   // The course of every _Call of a CTCBase operation: the runner, status and reason stored
   // and logged, then on 2xx `clear` (the previous result dropped) and `read` over the answer
   // (null: the answer is only checked to be JSON), 898 when it cannot be read; on any other
-  // status the error list from the answer and ReasonToError().
+  // status the error list from the answer and ReasonToError(). 
   static int Exchange(ZUKR_TimeClockApi::CTCBase& operation, const char* context, const Runner& runner,
                       JsonCommand& command, const std::function<void()>& clear,
                       const std::function<void(const web::json::value&)>& read,
-                      const ErrorParser& parseErrors = ParseErrorBody);
+                      const ErrorParser& parseErrors = ParseErrorBody,
+                      SuccessBody successBody = SuccessBody::Json);
 
   static const ZUKRString* BaseUrl(const ZUKR_TimeClockApi::ZUKRReturnsErrorInfo& info) {
     return info.serviceUrl.baseUrl.get();
