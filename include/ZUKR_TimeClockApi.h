@@ -1,6 +1,7 @@
 // The time-clock service's on-premises interface: the API token, company settings,
-// compensation multipliers and time adjustments, work-day overrides and time registrations,
-// with the validation errors of a failed call.
+// compensation multipliers and time adjustments, work schedules and employees up and down,
+// schedule external ids, work-day overrides and time registrations, with the validation
+// errors of a failed call.
 #pragma once
 
 #include <memory>
