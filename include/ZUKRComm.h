@@ -27,3 +27,5 @@
 #include "ZUKR_Tavrix.h"
 #include "ZUKR_Telemetry.h"
 #include "ZUKR_TelemetrySalary.h"
+#include "ZUKR_TimeClockApi.h"
+#include "ZUKR_TimeClockWeb.h"

@@ -2,24 +2,15 @@
 //
 // The texts are Windows-1252 bytes written as escapes, as in the library's error texts:
 // \xE4 a-diaeresis, \xE5 a-ring, \xF6 o-diaeresis, \xD6 O-diaeresis.
-#include <cstring>
-
 #include "ZUKR_QuilloMigration.h"
+#include "framework/text/field_texts.h"
 
 namespace zukr {
 namespace quillomigration {
 namespace {
 
-constexpr unsigned short kLanguageSwedish = 1053;
-constexpr std::size_t kFieldTextBufferSize = 1024;
-
-struct FieldText {
-  int code;
-  const char* text;
-};
-
 // The first row of a code wins.
-constexpr FieldText kFieldTexts[] = {
+constexpr zukr::FieldText kFieldTexts[] = {
     {-1, "Ingen data i posten."},
     {0, "OK."},
     {1, "Artikelnummer saknas."},
@@ -80,23 +71,11 @@ constexpr FieldText kFieldTexts[] = {
     {95, "F\xF6rfallodatum \xE4r tidigare \xE4n fakturadatum."},
 };
 
-const char* CopyToThreadBuffer(const char* text) {
-  // One buffer per thread, apart from the one of the error texts.
-  thread_local char migrationFieldTextBuffer[kFieldTextBufferSize];
-  std::strncpy(migrationFieldTextBuffer, text, kFieldTextBufferSize - 1);
-  migrationFieldTextBuffer[kFieldTextBufferSize - 1] = '\0';
-  return migrationFieldTextBuffer;
-}
-
 }  // namespace
 }  // namespace quillomigration
 }  // namespace zukr
 
 const char* ZUKR_QuilloMigration::ZUKRQLMiscFunc::GetFieldErrorText(int code, unsigned short language) {
-  using namespace zukr::quillomigration;
-  if (language != kLanguageSwedish) return CopyToThreadBuffer("Not supported language");
-  for (const FieldText& row : kFieldTexts) {
-    if (row.code == code) return CopyToThreadBuffer(row.text);
-  }
-  return CopyToThreadBuffer("\xD6k\xE4nd felkod");
+  return zukr::LookupFieldText<ZUKR_QuilloMigration::ZUKRQLMiscFunc>(zukr::quillomigration::kFieldTexts, code,
+                                                                      language);
 }
