@@ -6,6 +6,7 @@
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
 #include "framework/json/record_table.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/identity_documents/ceapi/ce_service.h"
 
@@ -50,7 +51,7 @@ class CGetOutlayReportCommand : public JsonGetCommand {
   utility::string_t reportId_;
 };
 
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 // The partner's headers: the API version and the access token (sent empty when unset).
 void AddPartnerHeaders(ZUKRestClient& client, const ZUKRText& apiToken) {
@@ -121,7 +122,7 @@ const char* CGetOutlayIds::_OutlayText(unsigned int index, int member) const {
   return const_cast<CGetOutlayIds*>(this)->_TmpText(zukr::RecordText(row, member));
 }
 
-int CGetOutlayIds::_PreCall() { return IsEmpty(externalId) ? 994 : ZUKRestProgramData::_PreCall(); }
+int CGetOutlayIds::_PreCall() { return IsEmptyText(externalId) ? 994 : ZUKRestProgramData::_PreCall(); }
 
 int CGetOutlayIds::_Call() {
   CGetOutlayIdsCommand command(zukr::ToWideString(externalId));
@@ -146,7 +147,7 @@ const char* CGetOutlayReport::GetOutlayReport() const {
   return const_cast<CGetOutlayReport*>(this)->_TmpText(reportText ? *reportText : std::string());
 }
 
-int CGetOutlayReport::_PreCall() { return IsEmpty(reportId) ? 994 : ZUKRestProgramData::_PreCall(); }
+int CGetOutlayReport::_PreCall() { return IsEmptyText(reportId) ? 994 : ZUKRestProgramData::_PreCall(); }
 
 int CGetOutlayReport::_Call() {
   CGetOutlayReportCommand command(zukr::ToWideString(reportId));

@@ -12,6 +12,7 @@
 #include "framework/http/service_error_map.h"
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_PhotoService {
@@ -74,7 +75,7 @@ PhotoErrorRecord MapFailedAnswer(const zukr::AnswerCourse& course, int status) {
   return record;
 }
 
-bool IsEmpty(const ZUKROwned<std::string>& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 }  // namespace
 
@@ -101,8 +102,8 @@ bool ZUKRPhotoServiceBase::_UsesToken() { return false; }
 int ZUKRPhotoServiceBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (IsEmpty(authorizationType)) return 994;
-  if (IsEmpty(authorization)) return 988;
+  if (IsEmptyText(authorizationType)) return 994;
+  if (IsEmptyText(authorization)) return 988;
   code = service._PreCreateClient();
   if (code != 0) return code;
   auto* made =

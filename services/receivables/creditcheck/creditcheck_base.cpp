@@ -8,6 +8,7 @@
 #include "framework/http/url_encoding.h"
 #include "framework/settings/base_url.h"
 #include "framework/settings/log_json_masking.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -33,8 +34,6 @@ constexpr NumberCode kServiceErrors[] = {
     {12, 974}, {13, 976}, {95, 976}, {15, 912}, {23, 932}, {24, 936}, {26, 938}, {27, 937},
     {28, 934}, {33, 905}, {36, 905}, {90, 975}, {91, 831}, {92, 830}, {93, 978}, {96, 973},
 };
-
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
 
 }  // namespace
 
@@ -130,14 +129,14 @@ void ZUKRCreditCheckBase::SetCallingProgramVersion(const wchar_t* version) {
 bool ZUKRCreditCheckBase::_UsesToken() { return false; }
 
 int ZUKRCreditCheckBase::_PreCall() {
-  using zukr::creditcheck::IsEmpty;
+  using zukr::IsEmptyText;
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (usesAuthorization && IsEmpty(authorizationType)) return 994;
-  if (usesAuthorization && IsEmpty(authorization)) return 988;
+  if (usesAuthorization && IsEmptyText(authorizationType)) return 994;
+  if (usesAuthorization && IsEmptyText(authorization)) return 988;
   CCCBaseCmd& command = *_Command();
-  if (command.withCustomerId && IsEmpty(customerId)) return 998;
-  if (IsEmpty(threeLetterISOLanguageName) || IsEmpty(callingProgramName) || IsEmpty(callingProgramVersion))
+  if (command.withCustomerId && IsEmptyText(customerId)) return 998;
+  if (IsEmptyText(threeLetterISOLanguageName) || IsEmptyText(callingProgramName) || IsEmptyText(callingProgramVersion))
     return 992;
   command.threeLetterISOLanguageName = zukr::ToWideString(threeLetterISOLanguageName);
   command.callingProgramName = zukr::ToWideString(callingProgramName);

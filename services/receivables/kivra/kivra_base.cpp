@@ -11,6 +11,7 @@
 #include "framework/http/service_error_map.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/log.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_Kivra {
@@ -96,7 +97,7 @@ int Refine(int code, int kivraError) {
   return code;
 }
 
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 const char* LabelOf(RestMethod method) {
   switch (method) {
@@ -135,8 +136,8 @@ int ZUKRKivraBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
   if (usesAuthorization) {
-    if (IsEmpty(authorizationType)) return 994;
-    if (IsEmpty(authorization)) return 988;
+    if (IsEmptyText(authorizationType)) return 994;
+    if (IsEmptyText(authorization)) return 988;
   }
   code = service._PreCreateClient();
   if (code != 0) return code;
@@ -149,7 +150,7 @@ int ZUKRKivraBase::_PreCall() {
   auto* made = new ZUKRestClient(baseUri, kPathPrefix, U(""), zukr::ToWideString(authorizationType),
                                  zukr::ToWideString(authorization));
   _SetClient(made);
-  if (!IsEmpty(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
+  if (!IsEmptyText(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/json_readers.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/morvex/morvex_base.h"
 
@@ -91,7 +92,7 @@ static_assert(InSetterOrder(kCompanyInputs), "CompanyInput");
 
 using CompanyTexts = ZUKRText[kCompanyFieldCount];
 
-bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 // The checks of the registration and the update, before the token base's own.
 int CheckCompany(const CompanyTexts& company) {

@@ -6,6 +6,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/morvex/price_list_rows.h"
 #include "services/receivables/tavrix/tavrix_base.h"
@@ -37,7 +38,7 @@ constexpr zukr::RecordField kActivationStatusResultFields[] = {
 };
 static_assert(zukr::InMemberOrder(kActivationStatusResultFields), "ActivationStatusResult");
 
-bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 }  // namespace
 

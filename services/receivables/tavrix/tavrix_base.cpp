@@ -10,6 +10,7 @@
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
 #include "framework/settings/service_settings.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -83,9 +84,7 @@ bool ZUKRTXRestApiToken::_UsesAuth() { return true; }
 bool ZUKRTXRestApiToken::_UsesToken() { return false; }
 int ZUKRTXRestApiToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
-namespace {
-bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
-}  // namespace
+using zukr::IsEmptyText;
 
 // The status of an earlier answer is dropped once the client is made, so that a transport
 // failure reads as status 0 and no reason phrase; a refused input keeps them.
