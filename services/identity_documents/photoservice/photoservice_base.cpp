@@ -6,6 +6,7 @@
 
 #include "ZUKR_PhotoService.h"
 #include "framework/http/answer_course.h"
+#include "framework/http/authorization_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
@@ -102,13 +103,11 @@ bool ZUKRPhotoServiceBase::_UsesToken() { return false; }
 int ZUKRPhotoServiceBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (IsEmptyText(authorizationType)) return 994;
-  if (IsEmptyText(authorization)) return 988;
-  code = service._PreCreateClient();
+  code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
-  auto* made =
-      new ZUKRestClient(zukr::ToWideString(service.baseUrl), kPathPrefix, U(""), *authorizationType, *authorization);
-  _SetClient(made);
+  code = zukr::MakeAuthorizationClient(service, kPathPrefix, *authorizationType, *authorization, client);
+  if (code != 0) return code;
+  ZUKRestClient* made = client.get();
   if (!companyId.empty()) {
     made->customerIdValue = companyId;
     made->customerIdHeader = U("CompanyId");

@@ -3,6 +3,7 @@
 #include "services/receivables/creditcheck/creditcheck_base.h"
 
 #include "framework/http/answer_course.h"
+#include "framework/http/authorization_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
@@ -132,8 +133,10 @@ int ZUKRCreditCheckBase::_PreCall() {
   using zukr::IsEmptyText;
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (usesAuthorization && IsEmptyText(authorizationType)) return 994;
-  if (usesAuthorization && IsEmptyText(authorization)) return 988;
+  if (usesAuthorization) {
+    code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
+    if (code != 0) return code;
+  }
   CCCBaseCmd& command = *_Command();
   if (command.withCustomerId && IsEmptyText(customerId)) return 998;
   if (IsEmptyText(threeLetterISOLanguageName) || IsEmptyText(callingProgramName) || IsEmptyText(callingProgramVersion))
@@ -142,13 +145,10 @@ int ZUKRCreditCheckBase::_PreCall() {
   command.callingProgramName = zukr::ToWideString(callingProgramName);
   command.callingProgramVersion = zukr::ToWideString(callingProgramVersion);
   if (command.withCustomerId) command.customerId = zukr::ToWideString(customerId);
-  code = service._PreCreateClient();
-  if (code != 0) return code;
   // The program's data and the customer id travel in the body and the query, not as headers.
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""),
-                               usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
-                               usesAuthorization ? zukr::ToWideString(authorization) : U("")));
-  return 0;
+  return zukr::MakeAuthorizationClient(service, U(""),
+                                       usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                       usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
 }
 
 int ZUKRCreditCheckBase::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }

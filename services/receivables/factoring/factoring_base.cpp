@@ -2,6 +2,7 @@
 // over the error body's title and the one course of every _Call.
 #include "services/receivables/factoring/factoring_base.h"
 
+#include "framework/http/authorization_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/service_error_map.h"
 #include "framework/json/json_readers.h"
@@ -97,14 +98,13 @@ bool ZUKRFactoringBase::_UsesToken() { return false; }
 int ZUKRFactoringBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (IsEmptyText(authorizationType)) return 994;
-  if (IsEmptyText(authorization)) return 988;
-  code = service._PreCreateClient();
+  code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
   // No API token: every request carries "Authorization: <scheme> <credentials>".
-  auto* made = new ZUKRestClient(zukr::ToWideString(service.baseUrl), U("api/v1/"), U(""),
-                                 zukr::ToWideString(authorizationType), zukr::ToWideString(authorization));
-  _SetClient(made);
+  code = zukr::MakeAuthorizationClient(service, U("api/v1/"), zukr::ToWideString(authorizationType),
+                                       zukr::ToWideString(authorization), client);
+  if (code != 0) return code;
+  ZUKRestClient* made = client.get();
   if (!IsEmptyText(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
   if (!IsEmptyText(programName)) made->programName = zukr::ToWideString(programName);
   if (!IsEmptyText(programVersion)) made->programVersion = zukr::ToWideString(programVersion);

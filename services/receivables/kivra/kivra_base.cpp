@@ -5,6 +5,7 @@
 
 #include "ZUKR_Kivra.h"
 #include "framework/http/answer_course.h"
+#include "framework/http/authorization_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
@@ -136,21 +137,15 @@ int ZUKRKivraBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
   if (usesAuthorization) {
-    if (IsEmptyText(authorizationType)) return 994;
-    if (IsEmptyText(authorization)) return 988;
+    code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
+    if (code != 0) return code;
   }
-  code = service._PreCreateClient();
+  // Neither "Authorization" nor "CustomerId" without authorization, whatever the host set.
+  code = zukr::MakeAuthorizationClient(service, kPathPrefix,
+                                       usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                       usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
   if (code != 0) return code;
-  const utility::string_t baseUri = zukr::ToWideString(service.baseUrl);
-  if (!usesAuthorization) {
-    // Neither "Authorization" nor "CustomerId", whatever the host set.
-    _SetClient(new ZUKRestClient(baseUri, kPathPrefix, U(""), U(""), U("")));
-    return 0;
-  }
-  auto* made = new ZUKRestClient(baseUri, kPathPrefix, U(""), zukr::ToWideString(authorizationType),
-                                 zukr::ToWideString(authorization));
-  _SetClient(made);
-  if (!IsEmptyText(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
+  if (usesAuthorization && !IsEmptyText(customerId)) client->customerIdValue = zukr::ToWideString(customerId);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZUKR_Tavrix.h"
 #include "framework/http/answer_course.h"
+#include "framework/http/authorization_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
@@ -90,8 +91,8 @@ using zukr::IsEmptyText;
 // failure reads as status 0 and no reason phrase; a refused input keeps them.
 int ZUKRTXRestApiToken::_PreCall() {
   if (_UsesAuth()) {
-    if (IsEmptyText(authorizationType)) return 994;
-    if (IsEmptyText(authorization)) return 988;
+    const int code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
+    if (code != 0) return code;
     if (IsEmptyText(customerId)) return 998;
   }
   const int code = _CreateClient();
@@ -100,13 +101,10 @@ int ZUKRTXRestApiToken::_PreCall() {
 }
 
 int ZUKRTXRestApiToken::_CreateClient() {
-  const int code = _PreCreateClient();
-  if (code != 0) return code;
   const bool usesAuth = _UsesAuth();
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), U(""),
-                               usesAuth ? zukr::ToWideString(authorizationType) : utility::string_t(),
-                               usesAuth ? zukr::ToWideString(authorization) : utility::string_t()));
-  return 0;
+  return zukr::MakeAuthorizationClient(service, PathPrefix(),
+                                       usesAuth ? zukr::ToWideString(authorizationType) : utility::string_t(),
+                                       usesAuth ? zukr::ToWideString(authorization) : utility::string_t(), client);
 }
 
 }  // namespace ZUKR_Tavrix
