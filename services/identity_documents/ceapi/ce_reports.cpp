@@ -5,6 +5,7 @@
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
@@ -101,9 +102,7 @@ CGetOutlayIds::CGetOutlayIds(const CGetOutlayIds& other) = default;
 CGetOutlayIds& CGetOutlayIds::operator=(const CGetOutlayIds& other) = default;
 CGetOutlayIds::~CGetOutlayIds() = default;
 
-unsigned int CGetOutlayIds::GetNumberOfOutlayIds() const {
-  return outlays ? static_cast<unsigned int>(outlays->size()) : 0u;
-}
+unsigned int CGetOutlayIds::GetNumberOfOutlayIds() const { return zukr::EntryCount(outlays.get()); }
 const char* CGetOutlayIds::GetOutlayId(unsigned int i) const { return _OutlayText(i, OutlayExport::Id); }
 const char* CGetOutlayIds::GetOutlayName(unsigned int i) const { return _OutlayText(i, OutlayExport::Name); }
 const char* CGetOutlayIds::GetOutlayDateCreated(unsigned int i) const {

@@ -4,6 +4,7 @@
 #include "framework/http/plain_client.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/text_operation.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
@@ -90,8 +91,7 @@ void CValidate::SetSerializedJson(const char* json) { _AssignMember(serializedJs
 const char* CValidate::_ValidationText(int member) { return _TmpText(zukr::RecordText(validation.get(), member)); }
 
 unsigned int CValidate::GetNumberOfValidationResponses() {
-  const std::vector<zukr::Record>* list = zukr::RecordList(validation.get(), ValidationResponse::results);
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordList(validation.get(), ValidationResponse::results));
 }
 const char* CValidate::GetCode(unsigned int i) {
   return _TmpText(zukr::RecordText(

@@ -2,6 +2,7 @@
 // course of the credential operations.
 #include "ZUKR_Sign.h"
 #include "framework/http/text_operation.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
@@ -101,8 +102,7 @@ int CGetDocumentStatus::GetHttpStatusCode() {
   return zukr::RecordInt(documentStatus.get(), DocumentStatus::httpStatusCode);
 }
 unsigned int CGetDocumentStatus::GetNumberOfDocumentStatusResponses() {
-  const std::vector<zukr::Record>* list = zukr::RecordList(documentStatus.get(), DocumentStatus::invitations);
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations));
 }
 const char* CGetDocumentStatus::_InvitationText(unsigned int i, int member) {
   return _TmpText(zukr::RecordText(

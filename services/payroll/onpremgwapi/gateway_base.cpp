@@ -9,6 +9,7 @@
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
+#include "framework/json/entry_count.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
 
@@ -138,8 +139,6 @@ int ZUKRGwApiBase::_RowInt(const std::vector<zukr::Record>* rows, unsigned int i
   return row ? zukr::RecordInt(row, member) : otherwise;
 }
 
-unsigned int ZUKRGwApiBase::_RowCount(const std::vector<zukr::Record>* rows) {
-  return rows ? static_cast<unsigned int>(rows->size()) : 0u;
-}
+unsigned int ZUKRGwApiBase::_RowCount(const std::vector<zukr::Record>* rows) { return zukr::EntryCount(rows); }
 
 }  // namespace ZUKR_OnPremGWApi

@@ -8,6 +8,7 @@
 #include "ZUKR_Kivra.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
@@ -29,8 +30,7 @@ web::json::value TextArray(const std::vector<utility::string_t>& texts) {
 }
 
 unsigned int CountOf(const ZUKROwned<zukr::Record>& result) {
-  const std::vector<std::string>* texts = zukr::RecordTexts(result.get(), kIdentifiers);
-  return texts ? static_cast<unsigned int>(texts->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordTexts(result.get(), kIdentifiers));
 }
 // Past the end, or without a result: empty text.
 const std::string& TextAt(const ZUKROwned<zukr::Record>& result, unsigned int index) {

@@ -7,6 +7,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
 
@@ -96,10 +97,6 @@ const zukr::Record* ValidationEntry(const zukr::Record* errorInfo, unsigned int 
   return zukr::EntryAt(zukr::RecordList(errorInfo, ErrorInfo::ValidationErrors), i);
 }
 
-unsigned int CountOf(const std::vector<zukr::Record>* list) {
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
-}
-
 }  // namespace
 
 const char* ZUKRReturnsErrorInfo::GetCorrelationId() {
@@ -110,14 +107,13 @@ const char* ZUKRReturnsErrorInfo::GetErrorDescription() {
   return _ErrorText(zukr::RecordText(errorInfo.get(), ErrorInfo::ErrorDescription));
 }
 unsigned int ZUKRReturnsErrorInfo::GetNumberOfValidationErrors() {
-  return CountOf(zukr::RecordList(errorInfo.get(), ErrorInfo::ValidationErrors));
+  return zukr::EntryCount(zukr::RecordList(errorInfo.get(), ErrorInfo::ValidationErrors));
 }
 const char* ZUKRReturnsErrorInfo::GetValidationError_Field(unsigned int i) {
   return _ErrorText(zukr::RecordText(ValidationEntry(errorInfo.get(), i), ValidationError::Field));
 }
 unsigned int ZUKRReturnsErrorInfo::GetValidationError_NumberOfErrors(unsigned int i) {
-  const std::vector<std::string>* errors = zukr::RecordTexts(ValidationEntry(errorInfo.get(), i), ValidationError::Errors);
-  return errors ? static_cast<unsigned int>(errors->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordTexts(ValidationEntry(errorInfo.get(), i), ValidationError::Errors));
 }
 const char* ZUKRReturnsErrorInfo::GetValidationError_Error(unsigned int i, unsigned int j) {
   return _ErrorText(zukr::EntryAt(zukr::RecordTexts(ValidationEntry(errorInfo.get(), i), ValidationError::Errors), j));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ZUKRBase.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 
 namespace zukr {
@@ -23,9 +24,7 @@ static_assert(InMemberOrder(kPriceItemFields), "PriceItem");
 
 using PriceRows = ZUKROwned<std::vector<Record>>;
 
-inline unsigned int PriceCount(const PriceRows& rows) {
-  return rows ? static_cast<unsigned int>(rows->size()) : 0u;
-}
+inline unsigned int PriceCount(const PriceRows& rows) { return EntryCount(rows.get()); }
 inline const Record* PriceRow(const PriceRows& rows, unsigned int i) { return EntryAt(rows.get(), i); }
 
 }  // namespace receivables
