@@ -3,6 +3,7 @@
 #include "ZUKR_Orbel.h"
 #include "framework/http/plain_client.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/text_inputs.h"
 #include "framework/http/text_operation.h"
 #include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
@@ -57,8 +58,6 @@ constexpr zukr::RecordField kValidationResponse[] = {
 };
 static_assert(zukr::InMemberOrder(kValidationResponse), "ValidationResponse");
 
-std::vector<std::string> Inputs(const ZUKRText& input) { return {zukr::ToWideString(input)}; }
-
 }  // namespace
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKROrbelMiscFunc, kSection);
@@ -70,7 +69,7 @@ ZUKR_SERVICE_SETTINGS_IMPL(ZUKROrbelMiscFunc, kSection);
   Class::~Class() = default;                                                               \
   void Class::Setter(const char* value) { _AssignMember(input, value); }                   \
   const char* Class::GetResult() { return result ? result->c_str() : nullptr; }            \
-  int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], Inputs(input), result); }
+  int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], zukr::TextInputs(input), result); }
 
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CPreview, SetSerializedJson, Preview)
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CCreateSubmission, SetSerializedJson, CreateSubmission)
@@ -116,7 +115,7 @@ const char* CValidate::GetUserAgreementText() { return _ValidationText(Validatio
 
 int CValidate::_Call() {
   return _CallForJson(
-      kOperations[OrbelOperation::Validate], Inputs(serializedJson), [this] { validation.reset(); },
+      kOperations[OrbelOperation::Validate], zukr::TextInputs(serializedJson), [this] { validation.reset(); },
       [this](const web::json::value& body) {
         validation = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kValidationResponse));
       });
@@ -146,7 +145,7 @@ void CCheckPlentaVersion::_InitBaseUrl() { service._InitBaseUrl(); }
 int CCheckPlentaVersion::_Call() {
   return zukr::CallTextOperation(
       kOperations[OrbelOperation::CheckVersion],
-      {zukr::ToWideString(taxonomyVersion), zukr::ToWideString(templateVersion)}, *this, *client,
+      zukr::TextInputs(taxonomyVersion, templateVersion), *this, *client,
       service.baseUrl.get(), httpStatus, reasonPhrase,
       [this](const zukr::AnswerCourse& course) { return zukr::ReadTextResult(course, result); });
 }

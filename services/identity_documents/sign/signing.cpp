@@ -1,6 +1,7 @@
 // The signing service's four operations, each one row of the table below over the one
 // course of the credential operations.
 #include "ZUKR_Sign.h"
+#include "framework/http/text_inputs.h"
 #include "framework/http/text_operation.h"
 #include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
@@ -49,8 +50,6 @@ constexpr zukr::RecordField kDocumentStatus[] = {
 };
 static_assert(zukr::InMemberOrder(kDocumentStatus), "DocumentStatus");
 
-std::vector<std::string> Inputs(const ZUKRText& input) { return {zukr::ToWideString(input)}; }
-
 }  // namespace
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKRSignMiscFunc, kSection);
@@ -67,14 +66,14 @@ ZUKR_SIGN_SPECIAL_MEMBERS(CHasAccessToOrganization);
 void CHasAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CHasAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CHasAccessToOrganization::_Call() {
-  return _CallForText(kOperations[SignOperation::HasAccess], Inputs(orgNo), result);
+  return _CallForText(kOperations[SignOperation::HasAccess], zukr::TextInputs(orgNo), result);
 }
 
 ZUKR_SIGN_SPECIAL_MEMBERS(CRequestAccessToOrganization);
 void CRequestAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CRequestAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CRequestAccessToOrganization::_Call() {
-  return _CallForText(kOperations[SignOperation::RequestAccess], Inputs(orgNo), result);
+  return _CallForText(kOperations[SignOperation::RequestAccess], zukr::TextInputs(orgNo), result);
 }
 
 // ---- documents -------------------------------------------------------------------
@@ -83,7 +82,7 @@ ZUKR_SIGN_SPECIAL_MEMBERS(CCreateSignDocument);
 void CCreateSignDocument::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 const char* CCreateSignDocument::GetResult() { return result ? result->c_str() : nullptr; }
 int CCreateSignDocument::_Call() {
-  return _CallForText(kOperations[SignOperation::CreateDocument], Inputs(serializedJson), result);
+  return _CallForText(kOperations[SignOperation::CreateDocument], zukr::TextInputs(serializedJson), result);
 }
 
 ZUKR_SIGN_SPECIAL_MEMBERS(CGetDocumentStatus);
@@ -116,7 +115,8 @@ const char* CGetDocumentStatus::GetSignDate(unsigned int i) {
 
 int CGetDocumentStatus::_Call() {
   return _CallForJson(
-      kOperations[SignOperation::DocumentStatus], Inputs(documentSubmissionId), [this] { documentStatus.reset(); },
+      kOperations[SignOperation::DocumentStatus], zukr::TextInputs(documentSubmissionId),
+      [this] { documentStatus.reset(); },
       [this](const web::json::value& body) {
         documentStatus = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kDocumentStatus));
       });
