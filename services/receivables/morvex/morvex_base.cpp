@@ -41,19 +41,17 @@ const utility::string_t& PathPrefix() {
 
 int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,
                 const std::function<void()>& clearResult, const ResultReader& readResult) {
-  AnswerCourse course(kNamespace, className, parts.service.baseUrl.get(), command.GetPath());
-  const utility::string_t& path = course.LoggedPath();
-  const int code = runner(course.Context(), course.Response(), parts.client, command, path, parts.service.baseUrl.get());
-  if (code != 0) return code;
-
-  if (IsSuccessStatus(course.Store(parts.httpStatus, parts.reasonPhrase))) {
-    if (clearResult) clearResult();
-    return course.ParseSuccess([&readResult](const web::json::value& body) {
-      if (readResult) readResult(body);
-    });
-  }
-  if (parts.errorInfo) *parts.errorInfo = course.ReadErrorRecord(kErrorInfo, " [extract_error]", true);
-  return parts.operation.ReasonToError();
+  return receivables::RunExchangeCourse(
+      parts, kNamespace, className, runner, command,
+      [&clearResult, &readResult](const AnswerCourse& course) {
+        if (clearResult) clearResult();
+        return course.ParseSuccess([&readResult](const web::json::value& body) {
+          if (readResult) readResult(body);
+        });
+      },
+      [&parts](const AnswerCourse& course) {
+        if (parts.errorInfo) *parts.errorInfo = course.ReadErrorRecord(kErrorInfo, " [extract_error]", true);
+      });
 }
 
 }  // namespace morvex

@@ -28,24 +28,22 @@ utility::string_t CustomerIdQuery(const ZUKRText& customerId) {
 
 int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,
                 const std::function<void()>& clearResult, const ResultReader& readResult) {
-  AnswerCourse course(kNamespace, className, parts.service.baseUrl.get(), command.GetPath());
-  const int code = runner(course.Context(), course.Response(), parts.client, command, course.LoggedPath(),
-                          parts.service.baseUrl.get());
-  if (code != 0) return code;
-
-  if (IsSuccessStatus(course.Store(parts.httpStatus, parts.reasonPhrase))) {
-    if (!readResult) return 0;
-    if (clearResult) clearResult();
-    return course.ParseSuccess(readResult);
-  }
-  // The service names the failure in its JSON body; a body that cannot be read keeps the
-  // HTTP reason phrase.
-  web::json::value body;
-  if (IsJsonContentType(course.Response().ContentType()) && course.ReadJson(body, " [extract_error]")) {
-    AssignFromWide(parts.reasonPhrase.emplace(), ReadJsonString(body, U("ErrorDescription")));
-    LogJsonValue(body, course.Context());
-  }
-  return parts.operation.ReasonToError();
+  return receivables::RunExchangeCourse(
+      parts, kNamespace, className, runner, command,
+      [&clearResult, &readResult](const AnswerCourse& course) {
+        if (!readResult) return 0;
+        if (clearResult) clearResult();
+        return course.ParseSuccess(readResult);
+      },
+      [&parts](const AnswerCourse& course) {
+        // The service names the failure in its JSON body; a body that cannot be read keeps the
+        // HTTP reason phrase.
+        web::json::value body;
+        if (IsJsonContentType(course.Response().ContentType()) && course.ReadJson(body, " [extract_error]")) {
+          AssignFromWide(parts.reasonPhrase.emplace(), ReadJsonString(body, U("ErrorDescription")));
+          LogJsonValue(body, course.Context());
+        }
+      });
 }
 
 }  // namespace tavrix
