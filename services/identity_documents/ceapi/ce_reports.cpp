@@ -4,6 +4,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/url_encoding.h"
 #include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
@@ -88,11 +89,8 @@ int ZUKRCEApiBase::_PreCreateClient() { return baseUrl._PreCreateClient(); }
 int ZUKRCEApiBase::_ReInitBaseUri(int error) { return baseUrl._ReInitBaseUrl(error); }
 
 int ZUKRCEApiBase::_CreateClient() {
-  int code = _PreCreateClient();
-  if (code != 0) return code;
   // No token, authorization or program header: the partner's headers are added per request.
-  _SetClient(new ZUKRestClient(zukr::ToWideString(baseUrl.baseUrl), U("admin/"), U(""), U(""), U("")));
-  return 0;
+  return zukr::MakeTokenlessClient(baseUrl, U("admin/"), U(""), U(""), client);
 }
 
 // ---- CGetOutlayIds -----------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "ZUKR_CEApi.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/json_command.h"
+#include "framework/http/plain_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
@@ -77,10 +78,7 @@ int ZUKRCETokenBase::_PreCreateClient() { return baseUrl._PreCreateClient(); }
 int ZUKRCETokenBase::_ReInitBaseUri(int error) { return baseUrl._ReInitBaseUrl(error); }
 
 int ZUKRCETokenBase::_CreateClient() {
-  int code = _PreCreateClient();
-  if (code != 0) return code;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(baseUrl.baseUrl), U(""), U(""), U(""), U("")));
-  return 0;
+  return zukr::MakePlainClient(baseUrl, client);
 }
 
 int ZUKRCETokenBase::_PreCall() {

@@ -6,7 +6,7 @@
 
 #include "ZUKR_PhotoService.h"
 #include "framework/http/answer_course.h"
-#include "framework/http/authorization_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
@@ -105,7 +105,7 @@ int ZUKRPhotoServiceBase::_PreCall() {
   if (code != 0) return code;
   code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
-  code = zukr::MakeAuthorizationClient(service, kPathPrefix, *authorizationType, *authorization, client);
+  code = zukr::MakeTokenlessClient(service, kPathPrefix, *authorizationType, *authorization, client);
   if (code != 0) return code;
   ZUKRestClient* made = client.get();
   if (!companyId.empty()) {

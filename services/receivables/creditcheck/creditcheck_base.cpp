@@ -3,7 +3,7 @@
 #include "services/receivables/creditcheck/creditcheck_base.h"
 
 #include "framework/http/answer_course.h"
-#include "framework/http/authorization_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
@@ -146,9 +146,9 @@ int ZUKRCreditCheckBase::_PreCall() {
   command.callingProgramVersion = zukr::ToWideString(callingProgramVersion);
   if (command.withCustomerId) command.customerId = zukr::ToWideString(customerId);
   // The program's data and the customer id travel in the body and the query, not as headers.
-  return zukr::MakeAuthorizationClient(service, U(""),
-                                       usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
-                                       usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
+  return zukr::MakeTokenlessClient(service, U(""),
+                                   usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                   usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
 }
 
 int ZUKRCreditCheckBase::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }

@@ -2,7 +2,7 @@
 // over the error body's title and the one course of every _Call.
 #include "services/receivables/factoring/factoring_base.h"
 
-#include "framework/http/authorization_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/service_error_map.h"
 #include "framework/json/json_readers.h"
@@ -101,8 +101,8 @@ int ZUKRFactoringBase::_PreCall() {
   code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
   // No API token: every request carries "Authorization: <scheme> <credentials>".
-  code = zukr::MakeAuthorizationClient(service, U("api/v1/"), zukr::ToWideString(authorizationType),
-                                       zukr::ToWideString(authorization), client);
+  code = zukr::MakeTokenlessClient(service, U("api/v1/"), zukr::ToWideString(authorizationType),
+                                   zukr::ToWideString(authorization), client);
   if (code != 0) return code;
   ZUKRestClient* made = client.get();
   if (!IsEmptyText(customerId)) made->customerIdValue = zukr::ToWideString(customerId);

@@ -5,7 +5,7 @@
 
 #include "ZUKR_Kivra.h"
 #include "framework/http/answer_course.h"
-#include "framework/http/authorization_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
@@ -141,9 +141,9 @@ int ZUKRKivraBase::_PreCall() {
     if (code != 0) return code;
   }
   // Neither "Authorization" nor "CustomerId" without authorization, whatever the host set.
-  code = zukr::MakeAuthorizationClient(service, kPathPrefix,
-                                       usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
-                                       usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
+  code = zukr::MakeTokenlessClient(service, kPathPrefix,
+                                   usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                   usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
   if (code != 0) return code;
   if (usesAuthorization && !IsEmptyText(customerId)) client->customerIdValue = zukr::ToWideString(customerId);
   return 0;

@@ -4,6 +4,7 @@
 #include "ZUKR_Morvex.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/morvex/morvex_base.h"
 #include "services/receivables/morvex/price_list_rows.h"
@@ -59,9 +60,8 @@ int CGetPriceList::_PreCall() {
   if (!Market || Market->empty()) return 994;
   if (!Language || Language->empty()) return 993;
   ZUKRestBase::_PreCall();
-  const int code = _PreCreateClient();
+  const int code = zukr::MakeTokenlessClient(service, PathPrefix(), U(""), U(""), client);
   if (code != 0) return code;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), U(""), U(""), U("")));
   return ZUKRestBase::_PreCall();
 }
 

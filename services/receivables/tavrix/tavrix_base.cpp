@@ -4,7 +4,7 @@
 
 #include "ZUKR_Tavrix.h"
 #include "framework/http/answer_course.h"
-#include "framework/http/authorization_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/url_encoding.h"
@@ -100,9 +100,9 @@ int ZUKRTXRestApiToken::_PreCall() {
 
 int ZUKRTXRestApiToken::_CreateClient() {
   const bool usesAuth = _UsesAuth();
-  return zukr::MakeAuthorizationClient(service, PathPrefix(),
-                                       usesAuth ? zukr::ToWideString(authorizationType) : utility::string_t(),
-                                       usesAuth ? zukr::ToWideString(authorization) : utility::string_t(), client);
+  return zukr::MakeTokenlessClient(service, PathPrefix(),
+                                   usesAuth ? zukr::ToWideString(authorizationType) : utility::string_t(),
+                                   usesAuth ? zukr::ToWideString(authorization) : utility::string_t(), client);
 }
 
 }  // namespace ZUKR_Tavrix

@@ -1,4 +1,4 @@
-#include "framework/http/authorization_client.h"
+#include "framework/http/tokenless_client.h"
 
 #include "framework/http/rest_client.h"
 #include "framework/text/empty_text.h"
@@ -12,9 +12,9 @@ int CheckAuthorizationInputs(const ZUKRText& authorizationType, const ZUKRText& 
   return 0;
 }
 
-int MakeAuthorizationClient(ZUKRServiceUrl& service, const utility::string_t& pathPrefix,
-                            const utility::string_t& authorizationType, const utility::string_t& authorization,
-                            std::unique_ptr<ZUKRestClient>& client) {
+int MakeTokenlessClient(ZUKRServiceUrl& service, const utility::string_t& pathPrefix,
+                        const utility::string_t& authorizationType, const utility::string_t& authorization,
+                        std::unique_ptr<ZUKRestClient>& client) {
   const int code = service._PreCreateClient();
   if (code != 0) return code;
   client = std::make_unique<ZUKRestClient>(ToWideString(service.baseUrl), pathPrefix, U(""), authorizationType,
