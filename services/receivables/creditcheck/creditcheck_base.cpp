@@ -3,10 +3,10 @@
 #include "services/receivables/creditcheck/creditcheck_base.h"
 
 #include "framework/http/answer_course.h"
+#include "framework/http/customer_id_query.h"
 #include "framework/http/tokenless_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "framework/http/url_encoding.h"
 #include "framework/settings/base_url.h"
 #include "framework/settings/log_json_masking.h"
 #include "framework/text/empty_text.h"
@@ -104,7 +104,7 @@ web::json::value CCCBaseCmd::GetJsonBody() const {
 // The customer id is one query value: "&", "=" or "#" in it cannot add to the query.
 utility::string_t CCCBaseCmd::GetPath() const {
   if (!withCustomerId) return name;
-  return name + U("?customerId=") + zukr::EncodeQueryValue(customerId);
+  return name + U("?") + zukr::CustomerIdQuery(customerId);
 }
 
 // ---- ZUKRCreditCheckBase ---------------------------------------------------------

@@ -47,7 +47,7 @@ using zukr::IsEmptyText;
 class CGetIxtokenCmd : public JsonGetCommand {
  public:
   explicit CGetIxtokenCmd(const ZUKRText& customerId) : query_(CustomerIdQuery(customerId)) {}
-  utility::string_t GetPath() const override { return U("employee/ixtoken") + query_; }
+  utility::string_t GetPath() const override { return U("employee/ixtoken?") + query_; }
 
  private:
   utility::string_t query_;
@@ -59,7 +59,7 @@ class CActivateCmd : public JsonCommand {
       : query_(CustomerIdQuery(customerId)),
         registrationId_(zukr::ToWideString(registrationId)),
         searchId_(zukr::ToWideString(searchId)) {}
-  utility::string_t GetPath() const override { return U("customer/activation") + query_; }
+  utility::string_t GetPath() const override { return U("customer/activation?") + query_; }
   web::json::value GetJsonBody() const override {
     web::json::value body = web::json::value::object();
     body[U("RegistrationId")] = web::json::value::string(registrationId_);
@@ -76,7 +76,7 @@ class CActivateCmd : public JsonCommand {
 class CGetActivationstatusCmd : public JsonGetCommand {
  public:
   explicit CGetActivationstatusCmd(const ZUKRText& customerId) : query_(CustomerIdQuery(customerId)) {}
-  utility::string_t GetPath() const override { return U("customer/activationstatus") + query_; }
+  utility::string_t GetPath() const override { return U("customer/activationstatus?") + query_; }
 
  private:
   utility::string_t query_;

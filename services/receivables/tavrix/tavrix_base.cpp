@@ -7,7 +7,6 @@
 #include "framework/http/tokenless_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
-#include "framework/http/url_encoding.h"
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
 #include "framework/settings/service_settings.h"
@@ -20,10 +19,6 @@ namespace tavrix {
 const utility::string_t& PathPrefix() {
   static const utility::string_t prefix = U("api/v1/");
   return prefix;
-}
-
-utility::string_t CustomerIdQuery(const ZUKRText& customerId) {
-  return U("?customerId=") + EncodeQueryValue(ToWideString(customerId));
 }
 
 int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ZUKRBase.h"
+#include "framework/http/customer_id_query.h"
 #include "framework/http/labelled_runner.h"
 #include "services/receivables/exchange_course.h"
 
@@ -19,8 +20,8 @@ constexpr const char* kSection = "TavrixApi";
 constexpr const char* kServiceId = "BaseUrl.Tavrix.Api";
 constexpr const char* kNamespace = "ZUKR_Tavrix";
 const utility::string_t& PathPrefix();
-// "?customerId=" and the id as one query value.
-utility::string_t CustomerIdQuery(const ZUKRText& customerId);
+// The query after "?" of the paths that name the customer.
+using zukr::CustomerIdQuery;
 
 // The service keeps no error record: the parts' errorInfo stays null.
 using receivables::Exchange;
