@@ -1,6 +1,7 @@
 // The annual-report submission service's seven operations, each one row of the table
 // below over the one course of the raw-text operations.
 #include "ZUKR_Orbel.h"
+#include "framework/credentials/credential_operation_members.h"
 #include "framework/http/plain_client.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/text_inputs.h"
@@ -63,10 +64,7 @@ static_assert(zukr::InMemberOrder(kValidationResponse), "ValidationResponse");
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKROrbelMiscFunc, kSection);
 
 #define ZUKR_ORBEL_TEXT_OPERATION_IMPL(Class, Setter, row)                                 \
-  Class::Class() : ZUKRCredentialOperation(kSection, kServiceId) {}                        \
-  Class::Class(const Class& other) = default;                                              \
-  Class& Class::operator=(const Class& other) = default;                                   \
-  Class::~Class() = default;                                                               \
+  ZUKR_CREDENTIAL_OPERATION_MEMBERS(Class, kSection, kServiceId);                          \
   void Class::Setter(const char* value) { _AssignMember(input, value); }                   \
   const char* Class::GetResult() { return result ? result->c_str() : nullptr; }            \
   int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], zukr::TextInputs(input), result); }
@@ -80,10 +78,7 @@ ZUKR_ORBEL_TEXT_OPERATION_IMPL(CAcceptAgreementSubmission, SetSubmissionId, Acce
 
 // ---- CValidate -------------------------------------------------------------------
 
-CValidate::CValidate() : ZUKRCredentialOperation(kSection, kServiceId) {}
-CValidate::CValidate(const CValidate& other) = default;
-CValidate& CValidate::operator=(const CValidate& other) = default;
-CValidate::~CValidate() = default;
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CValidate, kSection, kServiceId);
 
 void CValidate::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 

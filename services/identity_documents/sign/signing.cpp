@@ -1,6 +1,7 @@
 // The signing service's four operations, each one row of the table below over the one
 // course of the credential operations.
 #include "ZUKR_Sign.h"
+#include "framework/credentials/credential_operation_members.h"
 #include "framework/http/text_inputs.h"
 #include "framework/http/text_operation.h"
 #include "framework/json/entry_count.h"
@@ -54,22 +55,16 @@ static_assert(zukr::InMemberOrder(kDocumentStatus), "DocumentStatus");
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKRSignMiscFunc, kSection);
 
-#define ZUKR_SIGN_SPECIAL_MEMBERS(Class)                        \
-  Class::Class() : ZUKRCredentialOperation(kSection, kServiceId) {} \
-  Class::Class(const Class& other) = default;                   \
-  Class& Class::operator=(const Class& other) = default;        \
-  Class::~Class() = default
-
 // ---- access to an organization ---------------------------------------------------
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CHasAccessToOrganization);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CHasAccessToOrganization, kSection, kServiceId);
 void CHasAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CHasAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CHasAccessToOrganization::_Call() {
   return _CallForText(kOperations[SignOperation::HasAccess], zukr::TextInputs(orgNo), result);
 }
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CRequestAccessToOrganization);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CRequestAccessToOrganization, kSection, kServiceId);
 void CRequestAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CRequestAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CRequestAccessToOrganization::_Call() {
@@ -78,14 +73,14 @@ int CRequestAccessToOrganization::_Call() {
 
 // ---- documents -------------------------------------------------------------------
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CCreateSignDocument);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CCreateSignDocument, kSection, kServiceId);
 void CCreateSignDocument::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 const char* CCreateSignDocument::GetResult() { return result ? result->c_str() : nullptr; }
 int CCreateSignDocument::_Call() {
   return _CallForText(kOperations[SignOperation::CreateDocument], zukr::TextInputs(serializedJson), result);
 }
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CGetDocumentStatus);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CGetDocumentStatus, kSection, kServiceId);
 void CGetDocumentStatus::SetDocumentSubmissionId(const char* id) { _AssignMember(documentSubmissionId, id); }
 
 const char* CGetDocumentStatus::GetDocumentName() {
