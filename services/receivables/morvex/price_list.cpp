@@ -7,29 +7,12 @@
 #include "framework/http/tokenless_client.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/morvex/morvex_base.h"
-#include "services/receivables/morvex/price_list_rows.h"
+#include "services/receivables/price_list.h"
 
 namespace ZUKR_Morvex {
 
 using namespace zukr::morvex;
 using zukr::receivables::PriceItem;
-
-class CGetPriceListCmd : public JsonCommand {
- public:
-  CGetPriceListCmd(utility::string_t market, utility::string_t language)
-      : market_(std::move(market)), language_(std::move(language)) {}
-  utility::string_t GetPath() const override { return U("pricelist/GetPriceList"); }
-  web::json::value GetJsonBody() const override {
-    web::json::value body = web::json::value::object();
-    body[U("Market")] = web::json::value::string(market_);
-    body[U("Language")] = web::json::value::string(language_);
-    return body;
-  }
-
- private:
-  utility::string_t market_;
-  utility::string_t language_;
-};
 
 CGetPriceList::CGetPriceList() = default;
 CGetPriceList::CGetPriceList(const CGetPriceList& other) = default;
@@ -66,15 +49,12 @@ int CGetPriceList::_PreCall() {
 }
 
 int CGetPriceList::_Call() {
-  CGetPriceListCmd command(zukr::ToWideString(Market), zukr::ToWideString(Language));
+  zukr::receivables::PriceListCmd command("pricelist/GetPriceList", zukr::ToWideString(Market),
+                                          zukr::ToWideString(Language));
   return RunExchange(
       {*this, *client, httpStatus, reasonPhrase, service, nullptr}, "CGetPriceList", zukr::kRunPostJson, command,
       [this] { prices.reset(); },
-      [this](const web::json::value& body) {
-        static const zukr::RecordTable kRows = zukr::receivables::kPriceItemFields;
-        prices = zukr::receivables::PriceRows(
-            zukr::ReadRecordsStrict(zukr::JsonFieldOrNull(body, U("PriceList")), kRows));
-      });
+      [this](const web::json::value& body) { prices = zukr::receivables::ReadPriceRows(body, true); });
 }
 
 }  // namespace ZUKR_Morvex

@@ -8,7 +8,7 @@
 #include "framework/json/record_table.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
-#include "services/receivables/morvex/price_list_rows.h"
+#include "services/receivables/price_list.h"
 #include "services/receivables/tavrix/tavrix_base.h"
 
 namespace ZUKR_Tavrix {
@@ -80,23 +80,6 @@ class CGetActivationstatusCmd : public JsonGetCommand {
 
  private:
   utility::string_t query_;
-};
-
-class CGetPriceListCmd : public JsonCommand {
- public:
-  CGetPriceListCmd(const ZUKRText& market, const ZUKRText& language)
-      : market_(zukr::ToWideString(market)), language_(zukr::ToWideString(language)) {}
-  utility::string_t GetPath() const override { return U("price/list"); }
-  web::json::value GetJsonBody() const override {
-    web::json::value body = web::json::value::object();
-    body[U("Market")] = web::json::value::string(market_);
-    body[U("Language")] = web::json::value::string(language_);
-    return body;
-  }
-
- private:
-  utility::string_t market_;
-  utility::string_t language_;
 };
 
 // ---- CGetIxtoken -------------------------------------------------------------
@@ -197,14 +180,11 @@ int CGetPriceList::_PreCall() {
 }
 
 int CGetPriceList::_Call() {
-  CGetPriceListCmd command(market, language);
+  zukr::receivables::PriceListCmd command("price/list", zukr::ToWideString(market), zukr::ToWideString(language));
   return RunExchange(
       {*this, *client, httpStatus, reasonPhrase, service}, "CGetPriceList", zukr::kRunPostJson, command,
       [this] { result.reset(); },
-      [this](const web::json::value& body) {
-        static const zukr::RecordTable kRows = zukr::receivables::kPriceItemFields;
-        result = zukr::receivables::PriceRows(zukr::ReadRecords(zukr::JsonFieldOrNull(body, U("PriceList")), kRows));
-      });
+      [this](const web::json::value& body) { result = zukr::receivables::ReadPriceRows(body, false); });
 }
 
 }  // namespace ZUKR_Tavrix
