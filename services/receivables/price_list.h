@@ -12,9 +12,17 @@
 #include "framework/http/json_command.h"
 #include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
+#include "framework/text/empty_text.h"
 
 namespace zukr {
 namespace receivables {
+
+// The request's inputs: 994 without a market, 993 without a language, else 0.
+inline int CheckPriceListInputs(const ZUKRText& market, const ZUKRText& language) {
+  if (IsEmptyText(market)) return 994;
+  if (IsEmptyText(language)) return 993;
+  return 0;
+}
 
 // The request below the service's path prefix; market and language in wide text.
 class PriceListCmd : public JsonCommand {

@@ -40,10 +40,10 @@ int CGetPriceList::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 // The inputs come before any lookup of the base URL.
 int CGetPriceList::_PreCall() {
-  if (!Market || Market->empty()) return 994;
-  if (!Language || Language->empty()) return 993;
+  int code = zukr::receivables::CheckPriceListInputs(Market, Language);
+  if (code != 0) return code;
   ZUKRestBase::_PreCall();
-  const int code = zukr::MakeTokenlessClient(service, PathPrefix(), U(""), U(""), client);
+  code = zukr::MakeTokenlessClient(service, PathPrefix(), U(""), U(""), client);
   if (code != 0) return code;
   return ZUKRestBase::_PreCall();
 }

@@ -172,9 +172,9 @@ double CGetPriceList::GetUnitPrice(unsigned int i) {
 bool CGetPriceList::_UsesAuth() { return false; }
 
 int CGetPriceList::_PreCall() {
-  if (IsEmptyText(market)) return 994;
-  if (IsEmptyText(language)) return 993;
-  const int code = _PreCreateClient();
+  int code = zukr::receivables::CheckPriceListInputs(market, language);
+  if (code != 0) return code;
+  code = _PreCreateClient();
   if (code != 0) return code;
   return ZUKRTXRestApiToken::_PreCall();
 }
