@@ -7,6 +7,7 @@
 #include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/identity_documents/ceapi/ce_service.h"
 
@@ -82,7 +83,7 @@ int ZUKRCETokenBase::_CreateClient() {
 }
 
 int ZUKRCETokenBase::_PreCall() {
-  if (!grantValue || grantValue->empty()) return 994;
+  if (zukr::IsEmptyText(grantValue)) return 994;
   int code = _CreateClient();
   if (code != 0) return code;
   return ZUKRestBase::_PreCall();
