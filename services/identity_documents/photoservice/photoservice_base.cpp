@@ -6,11 +6,11 @@
 
 #include "ZUKR_PhotoService.h"
 #include "framework/http/answer_course.h"
-#include "framework/http/tokenless_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/service_error_map.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
 #include "framework/text/empty_text.h"

@@ -4,9 +4,9 @@
 
 #include "framework/http/answer_course.h"
 #include "framework/http/customer_id_query.h"
-#include "framework/http/tokenless_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/settings/base_url.h"
 #include "framework/settings/log_json_masking.h"
 #include "framework/text/empty_text.h"

@@ -2,9 +2,9 @@
 // over the error body's title and the one course of every _Call.
 #include "services/receivables/factoring/factoring_base.h"
 
-#include "framework/http/tokenless_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/service_error_map.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"

@@ -4,9 +4,9 @@
 
 #include "ZUKR_Tavrix.h"
 #include "framework/http/answer_course.h"
-#include "framework/http/tokenless_client.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
 #include "framework/settings/service_settings.h"
