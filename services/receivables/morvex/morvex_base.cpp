@@ -9,6 +9,7 @@
 #include "framework/http/rest_client.h"
 #include "framework/json/entry_count.h"
 #include "framework/settings/service_settings.h"
+#include "framework/settings/service_url_base.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -65,14 +66,7 @@ ZUKR_SERVICE_SETTINGS_IMPL(ZUKRMXMiscFunc, kSection);
 
 // ---- ZUKRMXBase -------------------------------------------------------------
 
-ZUKRMXBase::ZUKRMXBase() : service(kSection, kServiceId) {}
-ZUKRMXBase::ZUKRMXBase(const ZUKRMXBase& other) = default;
-ZUKRMXBase& ZUKRMXBase::operator=(const ZUKRMXBase& other) = default;
-ZUKRMXBase::~ZUKRMXBase() = default;
-
-int ZUKRMXBase::_PreCreateClient() { return service._PreCreateClient(); }
-void ZUKRMXBase::_InitBaseUrl() { service._InitBaseUrl(); }
-int ZUKRMXBase::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }
+ZUKR_SERVICE_URL_BASE_IMPL(ZUKRMXBase, kSection, kServiceId);
 
 // ---- ZUKRReturnsErrorInfo ---------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
 #include "framework/settings/service_settings.h"
+#include "framework/settings/service_url_base.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
@@ -52,14 +53,7 @@ ZUKR_SERVICE_SETTINGS_IMPL(ZUKRTXMiscFunc, kSection);
 
 // ---- ZUKRTXBase -------------------------------------------------------------
 
-ZUKRTXBase::ZUKRTXBase() : service(kSection, kServiceId) {}
-ZUKRTXBase::ZUKRTXBase(const ZUKRTXBase& other) = default;
-ZUKRTXBase& ZUKRTXBase::operator=(const ZUKRTXBase& other) = default;
-ZUKRTXBase::~ZUKRTXBase() = default;
-
-int ZUKRTXBase::_PreCreateClient() { return service._PreCreateClient(); }
-void ZUKRTXBase::_InitBaseUrl() { service._InitBaseUrl(); }
-int ZUKRTXBase::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }
+ZUKR_SERVICE_URL_BASE_IMPL(ZUKRTXBase, kSection, kServiceId);
 
 // ---- ZUKRTXRestApiToken -----------------------------------------------------
 
