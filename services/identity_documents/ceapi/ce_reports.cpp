@@ -4,8 +4,11 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/http/url_encoding.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/identity_documents/ceapi/ce_service.h"
 
@@ -50,7 +53,7 @@ class CGetOutlayReportCommand : public JsonGetCommand {
   utility::string_t reportId_;
 };
 
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 // The partner's headers: the API version and the access token (sent empty when unset).
 void AddPartnerHeaders(ZUKRestClient& client, const ZUKRText& apiToken) {
@@ -86,11 +89,8 @@ int ZUKRCEApiBase::_PreCreateClient() { return baseUrl._PreCreateClient(); }
 int ZUKRCEApiBase::_ReInitBaseUri(int error) { return baseUrl._ReInitBaseUrl(error); }
 
 int ZUKRCEApiBase::_CreateClient() {
-  int code = _PreCreateClient();
-  if (code != 0) return code;
   // No token, authorization or program header: the partner's headers are added per request.
-  _SetClient(new ZUKRestClient(zukr::ToWideString(baseUrl.baseUrl), U("admin/"), U(""), U(""), U("")));
-  return 0;
+  return zukr::MakeTokenlessClient(baseUrl, U("admin/"), U(""), U(""), client);
 }
 
 // ---- CGetOutlayIds -----------------------------------------------------------------
@@ -100,9 +100,7 @@ CGetOutlayIds::CGetOutlayIds(const CGetOutlayIds& other) = default;
 CGetOutlayIds& CGetOutlayIds::operator=(const CGetOutlayIds& other) = default;
 CGetOutlayIds::~CGetOutlayIds() = default;
 
-unsigned int CGetOutlayIds::GetNumberOfOutlayIds() const {
-  return outlays ? static_cast<unsigned int>(outlays->size()) : 0u;
-}
+unsigned int CGetOutlayIds::GetNumberOfOutlayIds() const { return zukr::EntryCount(outlays.get()); }
 const char* CGetOutlayIds::GetOutlayId(unsigned int i) const { return _OutlayText(i, OutlayExport::Id); }
 const char* CGetOutlayIds::GetOutlayName(unsigned int i) const { return _OutlayText(i, OutlayExport::Name); }
 const char* CGetOutlayIds::GetOutlayDateCreated(unsigned int i) const {
@@ -121,7 +119,7 @@ const char* CGetOutlayIds::_OutlayText(unsigned int index, int member) const {
   return const_cast<CGetOutlayIds*>(this)->_TmpText(zukr::RecordText(row, member));
 }
 
-int CGetOutlayIds::_PreCall() { return IsEmpty(externalId) ? 994 : ZUKRestProgramData::_PreCall(); }
+int CGetOutlayIds::_PreCall() { return IsEmptyText(externalId) ? 994 : ZUKRestProgramData::_PreCall(); }
 
 int CGetOutlayIds::_Call() {
   CGetOutlayIdsCommand command(zukr::ToWideString(externalId));
@@ -146,7 +144,7 @@ const char* CGetOutlayReport::GetOutlayReport() const {
   return const_cast<CGetOutlayReport*>(this)->_TmpText(reportText ? *reportText : std::string());
 }
 
-int CGetOutlayReport::_PreCall() { return IsEmpty(reportId) ? 994 : ZUKRestProgramData::_PreCall(); }
+int CGetOutlayReport::_PreCall() { return IsEmptyText(reportId) ? 994 : ZUKRestProgramData::_PreCall(); }
 
 int CGetOutlayReport::_Call() {
   CGetOutlayReportCommand command(zukr::ToWideString(reportId));

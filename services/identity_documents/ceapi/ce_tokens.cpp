@@ -2,10 +2,12 @@
 #include "ZUKR_CEApi.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/json_command.h"
+#include "framework/http/plain_client.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/identity_documents/ceapi/ce_service.h"
 
@@ -77,14 +79,11 @@ int ZUKRCETokenBase::_PreCreateClient() { return baseUrl._PreCreateClient(); }
 int ZUKRCETokenBase::_ReInitBaseUri(int error) { return baseUrl._ReInitBaseUrl(error); }
 
 int ZUKRCETokenBase::_CreateClient() {
-  int code = _PreCreateClient();
-  if (code != 0) return code;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(baseUrl.baseUrl), U(""), U(""), U(""), U("")));
-  return 0;
+  return zukr::MakePlainClient(baseUrl, client);
 }
 
 int ZUKRCETokenBase::_PreCall() {
-  if (!grantValue || grantValue->empty()) return 994;
+  if (zukr::IsEmptyText(grantValue)) return 994;
   int code = _CreateClient();
   if (code != 0) return code;
   return ZUKRestBase::_PreCall();

@@ -5,13 +5,14 @@
 
 #include "ZUKR_Identity.h"
 #include "framework/http/url_encoding.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
 
 namespace ZUKR_Identity {
 namespace {
 
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 // A value of the link: the host's 8-bit text as UTF-8, every byte but the unreserved
 // characters percent-encoded.
@@ -107,7 +108,7 @@ const char* CBuildAuthorizeLink::GetLink() {
   link.clear();
   try {
     for (const QueryKey& entry : kQueryKeys)
-      if ((entry.kind == Kind::Required || entry.kind == Kind::Scopes) && IsEmpty(this->*entry.field))
+      if ((entry.kind == Kind::Required || entry.kind == Kind::Scopes) && IsEmptyText(this->*entry.field))
         return link.c_str();
     _InitBaseUrl();
     if (service.baseUrl->empty()) return link.c_str();
@@ -115,7 +116,7 @@ const char* CBuildAuthorizeLink::GetLink() {
     std::string query;
     for (const QueryKey& entry : kQueryKeys) {
       const ZUKRText& value = this->*entry.field;
-      if (IsEmpty(value)) continue;
+      if (IsEmptyText(value)) continue;
       query += query.empty() ? "connect/authorize?" : "&";
       query += entry.key;
       query += '=';

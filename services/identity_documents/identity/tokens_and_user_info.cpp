@@ -7,6 +7,7 @@
 #include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/log.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
 
@@ -49,7 +50,7 @@ constexpr zukr::RecordField kUserInfoClaims[] = {
 };
 static_assert(zukr::InMemberOrder(kUserInfoClaims), "UserInfoClaims");
 
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 // The token form. Values that are the host's own text (client id, refresh token) are
 // form-encoded, as the redirect URI already is; the code comes percent-encoded from the
@@ -121,9 +122,9 @@ int CGetToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 int CGetToken::_PreCall() {
   ZUKRestBase::_PreCall();
-  if (IsEmpty(clientId)) return 994;
-  if (IsEmpty(clientSecret) && providerType == ZunIdServer) return 993;
-  if (IsEmpty(authorizationCode) && IsEmpty(refreshToken)) return 992;
+  if (IsEmptyText(clientId)) return 994;
+  if (IsEmptyText(clientSecret) && providerType == ZunIdServer) return 993;
+  if (IsEmptyText(authorizationCode) && IsEmptyText(refreshToken)) return 992;
   if (_PreCreateClient() != 0) return 986;
   // A secret of one character is taken for none: no Basic authorization then.
   const bool basic = clientSecret && clientSecret->size() >= 2;
@@ -139,10 +140,10 @@ int CGetToken::_Call() {
   zukr::ScopedWipe wipeCredentials(client->authorization);
   // A code wins over a refresh token.
   std::string form = "client_id=" + FormValue(clientId) + "&";
-  if (!IsEmpty(authorizationCode)) {
+  if (!IsEmptyText(authorizationCode)) {
     form += "grant_type=authorization_code&code=" + Utf8(authorizationCode);
-    if (!IsEmpty(redirectUri)) form += "&redirect_uri=" + *redirectUri;
-    if (!IsEmpty(codeVerifier)) form += "&code_verifier=" + Utf8(codeVerifier);
+    if (!IsEmptyText(redirectUri)) form += "&redirect_uri=" + *redirectUri;
+    if (!IsEmptyText(codeVerifier)) form += "&code_verifier=" + Utf8(codeVerifier);
   } else {
     form += "grant_type=refresh_token&refresh_token=" + FormValue(refreshToken);
   }
@@ -190,8 +191,8 @@ int CGetUserInfo::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 int CGetUserInfo::_PreCall() {
   ZUKRestBase::_PreCall();
-  if (IsEmpty(authorizationType)) return 994;
-  if (IsEmpty(authorization)) return 993;
+  if (IsEmptyText(authorizationType)) return 994;
+  if (IsEmptyText(authorization)) return 993;
   if (_PreCreateClient() != 0) return 986;
   _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""),
                                zukr::ToWideString(authorizationType), zukr::ToWideString(authorization)));

@@ -1,9 +1,12 @@
 // The annual-report submission service's seven operations, each one row of the table
 // below over the one course of the raw-text operations.
 #include "ZUKR_Orbel.h"
+#include "framework/credentials/credential_operation_members.h"
 #include "framework/http/plain_client.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/text_inputs.h"
 #include "framework/http/text_operation.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
@@ -56,20 +59,15 @@ constexpr zukr::RecordField kValidationResponse[] = {
 };
 static_assert(zukr::InMemberOrder(kValidationResponse), "ValidationResponse");
 
-std::vector<std::string> Inputs(const ZUKRText& input) { return {zukr::ToWideString(input)}; }
-
 }  // namespace
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKROrbelMiscFunc, kSection);
 
 #define ZUKR_ORBEL_TEXT_OPERATION_IMPL(Class, Setter, row)                                 \
-  Class::Class() : ZUKRCredentialOperation(kSection, kServiceId) {}                        \
-  Class::Class(const Class& other) = default;                                              \
-  Class& Class::operator=(const Class& other) = default;                                   \
-  Class::~Class() = default;                                                               \
+  ZUKR_CREDENTIAL_OPERATION_MEMBERS(Class, kSection, kServiceId);                          \
   void Class::Setter(const char* value) { _AssignMember(input, value); }                   \
   const char* Class::GetResult() { return result ? result->c_str() : nullptr; }            \
-  int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], Inputs(input), result); }
+  int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], zukr::TextInputs(input), result); }
 
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CPreview, SetSerializedJson, Preview)
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CCreateSubmission, SetSerializedJson, CreateSubmission)
@@ -80,18 +78,14 @@ ZUKR_ORBEL_TEXT_OPERATION_IMPL(CAcceptAgreementSubmission, SetSubmissionId, Acce
 
 // ---- CValidate -------------------------------------------------------------------
 
-CValidate::CValidate() : ZUKRCredentialOperation(kSection, kServiceId) {}
-CValidate::CValidate(const CValidate& other) = default;
-CValidate& CValidate::operator=(const CValidate& other) = default;
-CValidate::~CValidate() = default;
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CValidate, kSection, kServiceId);
 
 void CValidate::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 
 const char* CValidate::_ValidationText(int member) { return _TmpText(zukr::RecordText(validation.get(), member)); }
 
 unsigned int CValidate::GetNumberOfValidationResponses() {
-  const std::vector<zukr::Record>* list = zukr::RecordList(validation.get(), ValidationResponse::results);
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordList(validation.get(), ValidationResponse::results));
 }
 const char* CValidate::GetCode(unsigned int i) {
   return _TmpText(zukr::RecordText(
@@ -116,7 +110,7 @@ const char* CValidate::GetUserAgreementText() { return _ValidationText(Validatio
 
 int CValidate::_Call() {
   return _CallForJson(
-      kOperations[OrbelOperation::Validate], Inputs(serializedJson), [this] { validation.reset(); },
+      kOperations[OrbelOperation::Validate], zukr::TextInputs(serializedJson), [this] { validation.reset(); },
       [this](const web::json::value& body) {
         validation = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kValidationResponse));
       });
@@ -146,7 +140,7 @@ void CCheckPlentaVersion::_InitBaseUrl() { service._InitBaseUrl(); }
 int CCheckPlentaVersion::_Call() {
   return zukr::CallTextOperation(
       kOperations[OrbelOperation::CheckVersion],
-      {zukr::ToWideString(taxonomyVersion), zukr::ToWideString(templateVersion)}, *this, *client,
+      zukr::TextInputs(taxonomyVersion, templateVersion), *this, *client,
       service.baseUrl.get(), httpStatus, reasonPhrase,
       [this](const zukr::AnswerCourse& course) { return zukr::ReadTextResult(course, result); });
 }

@@ -10,8 +10,10 @@
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/service_error_map.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_PhotoService {
@@ -74,7 +76,7 @@ PhotoErrorRecord MapFailedAnswer(const zukr::AnswerCourse& course, int status) {
   return record;
 }
 
-bool IsEmpty(const ZUKROwned<std::string>& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 }  // namespace
 
@@ -101,13 +103,11 @@ bool ZUKRPhotoServiceBase::_UsesToken() { return false; }
 int ZUKRPhotoServiceBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (IsEmpty(authorizationType)) return 994;
-  if (IsEmpty(authorization)) return 988;
-  code = service._PreCreateClient();
+  code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
-  auto* made =
-      new ZUKRestClient(zukr::ToWideString(service.baseUrl), kPathPrefix, U(""), *authorizationType, *authorization);
-  _SetClient(made);
+  code = zukr::MakeTokenlessClient(service, kPathPrefix, *authorizationType, *authorization, client);
+  if (code != 0) return code;
+  ZUKRestClient* made = client.get();
   if (!companyId.empty()) {
     made->customerIdValue = companyId;
     made->customerIdHeader = U("CompanyId");

@@ -1,7 +1,10 @@
 // The signing service's four operations, each one row of the table below over the one
 // course of the credential operations.
 #include "ZUKR_Sign.h"
+#include "framework/credentials/credential_operation_members.h"
+#include "framework/http/text_inputs.h"
 #include "framework/http/text_operation.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
@@ -48,44 +51,36 @@ constexpr zukr::RecordField kDocumentStatus[] = {
 };
 static_assert(zukr::InMemberOrder(kDocumentStatus), "DocumentStatus");
 
-std::vector<std::string> Inputs(const ZUKRText& input) { return {zukr::ToWideString(input)}; }
-
 }  // namespace
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKRSignMiscFunc, kSection);
 
-#define ZUKR_SIGN_SPECIAL_MEMBERS(Class)                        \
-  Class::Class() : ZUKRCredentialOperation(kSection, kServiceId) {} \
-  Class::Class(const Class& other) = default;                   \
-  Class& Class::operator=(const Class& other) = default;        \
-  Class::~Class() = default
-
 // ---- access to an organization ---------------------------------------------------
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CHasAccessToOrganization);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CHasAccessToOrganization, kSection, kServiceId);
 void CHasAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CHasAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CHasAccessToOrganization::_Call() {
-  return _CallForText(kOperations[SignOperation::HasAccess], Inputs(orgNo), result);
+  return _CallForText(kOperations[SignOperation::HasAccess], zukr::TextInputs(orgNo), result);
 }
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CRequestAccessToOrganization);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CRequestAccessToOrganization, kSection, kServiceId);
 void CRequestAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CRequestAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CRequestAccessToOrganization::_Call() {
-  return _CallForText(kOperations[SignOperation::RequestAccess], Inputs(orgNo), result);
+  return _CallForText(kOperations[SignOperation::RequestAccess], zukr::TextInputs(orgNo), result);
 }
 
 // ---- documents -------------------------------------------------------------------
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CCreateSignDocument);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CCreateSignDocument, kSection, kServiceId);
 void CCreateSignDocument::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 const char* CCreateSignDocument::GetResult() { return result ? result->c_str() : nullptr; }
 int CCreateSignDocument::_Call() {
-  return _CallForText(kOperations[SignOperation::CreateDocument], Inputs(serializedJson), result);
+  return _CallForText(kOperations[SignOperation::CreateDocument], zukr::TextInputs(serializedJson), result);
 }
 
-ZUKR_SIGN_SPECIAL_MEMBERS(CGetDocumentStatus);
+ZUKR_CREDENTIAL_OPERATION_MEMBERS(CGetDocumentStatus, kSection, kServiceId);
 void CGetDocumentStatus::SetDocumentSubmissionId(const char* id) { _AssignMember(documentSubmissionId, id); }
 
 const char* CGetDocumentStatus::GetDocumentName() {
@@ -101,8 +96,7 @@ int CGetDocumentStatus::GetHttpStatusCode() {
   return zukr::RecordInt(documentStatus.get(), DocumentStatus::httpStatusCode);
 }
 unsigned int CGetDocumentStatus::GetNumberOfDocumentStatusResponses() {
-  const std::vector<zukr::Record>* list = zukr::RecordList(documentStatus.get(), DocumentStatus::invitations);
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations));
 }
 const char* CGetDocumentStatus::_InvitationText(unsigned int i, int member) {
   return _TmpText(zukr::RecordText(
@@ -116,7 +110,8 @@ const char* CGetDocumentStatus::GetSignDate(unsigned int i) {
 
 int CGetDocumentStatus::_Call() {
   return _CallForJson(
-      kOperations[SignOperation::DocumentStatus], Inputs(documentSubmissionId), [this] { documentStatus.reset(); },
+      kOperations[SignOperation::DocumentStatus], zukr::TextInputs(documentSubmissionId),
+      [this] { documentStatus.reset(); },
       [this](const web::json::value& body) {
         documentStatus = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kDocumentStatus));
       });

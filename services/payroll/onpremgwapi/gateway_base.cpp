@@ -8,7 +8,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "framework/http/url_encoding.h"
+#include "framework/json/entry_count.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
 
@@ -37,10 +37,6 @@ Record ParseGwErrorInfo(const web::json::value& body) {
     text.erase(0, 2);
   }
   return record;
-}
-
-utility::string_t CustomerIdQuery(const ZUKRText& customerId) {
-  return U("customerId=") + EncodeQueryValue(ToWideString(customerId));
 }
 
 }  // namespace gateway
@@ -138,8 +134,6 @@ int ZUKRGwApiBase::_RowInt(const std::vector<zukr::Record>* rows, unsigned int i
   return row ? zukr::RecordInt(row, member) : otherwise;
 }
 
-unsigned int ZUKRGwApiBase::_RowCount(const std::vector<zukr::Record>* rows) {
-  return rows ? static_cast<unsigned int>(rows->size()) : 0u;
-}
+unsigned int ZUKRGwApiBase::_RowCount(const std::vector<zukr::Record>* rows) { return zukr::EntryCount(rows); }
 
 }  // namespace ZUKR_OnPremGWApi

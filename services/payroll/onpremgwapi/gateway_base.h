@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ZUKR_OnPremGWApi.h"
+#include "framework/http/customer_id_query.h"
 #include "framework/json/record_table.h"
 
 namespace zukr {
@@ -24,7 +25,7 @@ Record ParseGwErrorInfo(const web::json::value& body);
 int ReadIntOrString(const web::json::value& object, const utility::string_t& key, int defaultValue);
 
 // The customer-id query every path ends with.
-utility::string_t CustomerIdQuery(const ZUKRText& customerId);
+using zukr::CustomerIdQuery;
 
 }  // namespace gateway
 }  // namespace zukr

@@ -5,6 +5,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
 
@@ -54,12 +55,11 @@ int ZUKRPayslipApiBase::_ReInitBaseUri(int error) { return service._ReInitBaseUr
 int ZUKRPayslipApiBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (_LengthMember(authorizationType) == 0) return 994;
-  if (_LengthMember(authorization) == 0) return 988;
-  code = _PreCreateClient();
+  code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), ZUKR_PAYSLIP_PREFIX, U(""),
-                               zukr::ToWideString(authorizationType), zukr::ToWideString(authorization)));
+  code = zukr::MakeTokenlessClient(service, ZUKR_PAYSLIP_PREFIX, zukr::ToWideString(authorizationType),
+                                   zukr::ToWideString(authorization), client);
+  if (code != 0) return code;
   client->contentType = U("application/json;charset=UTF-8");
   return 0;
 }

@@ -1,6 +1,7 @@
 // Credit report and complaint on a company or a person: the kind chosen at construction, the
 // subject as the one input, and the report as tables of records of fields.
 #include "services/receivables/creditcheck/creditcheck_base.h"
+#include "framework/json/entry_count.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_CreditCheck {
@@ -95,8 +96,6 @@ constexpr RecordField kDefaultResult[] = {
 };
 static_assert(InMemberOrder(kDefaultResult), "DefaultResult");
 
-unsigned int Count(const std::vector<Record>* list) { return list ? static_cast<unsigned int>(list->size()) : 0u; }
-
 // Each index is checked against its own level.
 const Record* TableAt(const Record* result, unsigned int t) {
   return EntryAt(RecordList(result, DefaultResult::Tables), t);
@@ -126,7 +125,7 @@ ZUKRDefaultResult::~ZUKRDefaultResult() = default;
 const zukr::Record* ZUKRDefaultResult::_ErrorResult() { return _DefaultResult(); }
 
 unsigned int ZUKRDefaultResult::GetNumberOfTables() {
-  return Count(zukr::RecordList(_DefaultResult(), DefaultResult::Tables));
+  return zukr::EntryCount(zukr::RecordList(_DefaultResult(), DefaultResult::Tables));
 }
 const wchar_t* ZUKRDefaultResult::Table_Name(unsigned int t) {
   return Access::Text(*this, TableAt(_DefaultResult(), t), Table::Name);
@@ -138,10 +137,10 @@ bool ZUKRDefaultResult::Table_IsInternal(unsigned int t) {
   return zukr::RecordBool(TableAt(_DefaultResult(), t), Table::IsInternal);
 }
 unsigned int ZUKRDefaultResult::GetNumberOfRecords(unsigned int t) {
-  return Count(zukr::RecordList(TableAt(_DefaultResult(), t), Table::Records));
+  return zukr::EntryCount(zukr::RecordList(TableAt(_DefaultResult(), t), Table::Records));
 }
 unsigned int ZUKRDefaultResult::GetNumberOfFields(unsigned int t, unsigned int r) {
-  return Count(zukr::RecordList(RecordAt(_DefaultResult(), t, r), TableRecord::Fields));
+  return zukr::EntryCount(zukr::RecordList(RecordAt(_DefaultResult(), t, r), TableRecord::Fields));
 }
 const wchar_t* ZUKRDefaultResult::Field_Value(unsigned int t, unsigned int r, unsigned int f) {
   return Access::Text(*this, FieldAt(_DefaultResult(), t, r, f), Field::Value);

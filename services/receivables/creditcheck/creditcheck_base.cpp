@@ -3,11 +3,13 @@
 #include "services/receivables/creditcheck/creditcheck_base.h"
 
 #include "framework/http/answer_course.h"
+#include "framework/http/customer_id_query.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "framework/http/url_encoding.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/settings/base_url.h"
 #include "framework/settings/log_json_masking.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -33,8 +35,6 @@ constexpr NumberCode kServiceErrors[] = {
     {12, 974}, {13, 976}, {95, 976}, {15, 912}, {23, 932}, {24, 936}, {26, 938}, {27, 937},
     {28, 934}, {33, 905}, {36, 905}, {90, 975}, {91, 831}, {92, 830}, {93, 978}, {96, 973},
 };
-
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
 
 }  // namespace
 
@@ -104,7 +104,7 @@ web::json::value CCCBaseCmd::GetJsonBody() const {
 // The customer id is one query value: "&", "=" or "#" in it cannot add to the query.
 utility::string_t CCCBaseCmd::GetPath() const {
   if (!withCustomerId) return name;
-  return name + U("?customerId=") + zukr::EncodeQueryValue(customerId);
+  return name + U("?") + zukr::CustomerIdQuery(customerId);
 }
 
 // ---- ZUKRCreditCheckBase ---------------------------------------------------------
@@ -130,26 +130,25 @@ void ZUKRCreditCheckBase::SetCallingProgramVersion(const wchar_t* version) {
 bool ZUKRCreditCheckBase::_UsesToken() { return false; }
 
 int ZUKRCreditCheckBase::_PreCall() {
-  using zukr::creditcheck::IsEmpty;
+  using zukr::IsEmptyText;
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (usesAuthorization && IsEmpty(authorizationType)) return 994;
-  if (usesAuthorization && IsEmpty(authorization)) return 988;
+  if (usesAuthorization) {
+    code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
+    if (code != 0) return code;
+  }
   CCCBaseCmd& command = *_Command();
-  if (command.withCustomerId && IsEmpty(customerId)) return 998;
-  if (IsEmpty(threeLetterISOLanguageName) || IsEmpty(callingProgramName) || IsEmpty(callingProgramVersion))
+  if (command.withCustomerId && IsEmptyText(customerId)) return 998;
+  if (IsEmptyText(threeLetterISOLanguageName) || IsEmptyText(callingProgramName) || IsEmptyText(callingProgramVersion))
     return 992;
   command.threeLetterISOLanguageName = zukr::ToWideString(threeLetterISOLanguageName);
   command.callingProgramName = zukr::ToWideString(callingProgramName);
   command.callingProgramVersion = zukr::ToWideString(callingProgramVersion);
   if (command.withCustomerId) command.customerId = zukr::ToWideString(customerId);
-  code = service._PreCreateClient();
-  if (code != 0) return code;
   // The program's data and the customer id travel in the body and the query, not as headers.
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""),
-                               usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
-                               usesAuthorization ? zukr::ToWideString(authorization) : U("")));
-  return 0;
+  return zukr::MakeTokenlessClient(service, U(""),
+                                   usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                   usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
 }
 
 int ZUKRCreditCheckBase::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }

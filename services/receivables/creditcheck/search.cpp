@@ -1,6 +1,7 @@
 // Company and person search ("Search", "SearchAddress"): the search keys, and the answer of
 // hits, hit counts and the price list.
 #include "services/receivables/creditcheck/creditcheck_base.h"
+#include "framework/json/entry_count.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_CreditCheck {
@@ -118,8 +119,7 @@ const Record* PriceItem(const Record* result, unsigned int i) {
   return EntryAt(RecordList(result, PriceList::Items), i);
 }
 unsigned int PriceItemCount(const Record* result) {
-  const std::vector<Record>* items = RecordList(result, PriceList::Items);
-  return items ? static_cast<unsigned int>(items->size()) : 0u;
+  return EntryCount(RecordList(result, PriceList::Items));
 }
 
 }  // namespace creditcheck
@@ -128,12 +128,6 @@ unsigned int PriceItemCount(const Record* result) {
 namespace ZUKR_CreditCheck {
 
 using namespace zukr::creditcheck;
-
-namespace {
-unsigned int Count(const std::vector<zukr::Record>* list) {
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
-}
-}  // namespace
 
 // ---- ZUKRSearchResult ------------------------------------------------------------
 
@@ -176,7 +170,7 @@ double ZUKRSearchResult::GetPriceListItem_Price(unsigned int i) {
 }
 
 unsigned int ZUKRSearchResult::GetNumberOfCompanies() {
-  return Count(zukr::RecordList(SearchResult(), zukr::creditcheck::SearchResult::Companies));
+  return zukr::EntryCount(zukr::RecordList(SearchResult(), zukr::creditcheck::SearchResult::Companies));
 }
 const wchar_t* ZUKRSearchResult::GetCompany_Name(unsigned int i) {
   return Access::Text(*this, Company(SearchResult(), i), CompanyHit::Name);
@@ -210,7 +204,7 @@ bool ZUKRSearchResult::GetCompany_CompanyHasActiveWatch(unsigned int i) {
 }
 
 unsigned int ZUKRSearchResult::GetNumberOfPersons() {
-  return Count(zukr::RecordList(SearchResult(), zukr::creditcheck::SearchResult::Persons));
+  return zukr::EntryCount(zukr::RecordList(SearchResult(), zukr::creditcheck::SearchResult::Persons));
 }
 const wchar_t* ZUKRSearchResult::GetPerson_FirstName(unsigned int i) {
   return Access::Text(*this, Person(SearchResult(), i), PersonHit::FirstName);

@@ -4,7 +4,9 @@
 
 #include "framework/http/request_runners.h"
 #include "framework/http/service_error_map.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -26,8 +28,6 @@ constexpr ServiceErrorRow kFactoringErrors[] = {
     {"", 502, 502},
     {"", 503, 503},
 };
-
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ wchar_t Access::FirstCharacter(const std::string* text) {
 
 namespace ZUKR_Factoring {
 
-using zukr::factoring::IsEmpty;
+using zukr::IsEmptyText;
 using zukr::factoring::kSection;
 using zukr::factoring::kServiceId;
 
@@ -98,17 +98,16 @@ bool ZUKRFactoringBase::_UsesToken() { return false; }
 int ZUKRFactoringBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
-  if (IsEmpty(authorizationType)) return 994;
-  if (IsEmpty(authorization)) return 988;
-  code = service._PreCreateClient();
+  code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
   if (code != 0) return code;
   // No API token: every request carries "Authorization: <scheme> <credentials>".
-  auto* made = new ZUKRestClient(zukr::ToWideString(service.baseUrl), U("api/v1/"), U(""),
-                                 zukr::ToWideString(authorizationType), zukr::ToWideString(authorization));
-  _SetClient(made);
-  if (!IsEmpty(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
-  if (!IsEmpty(programName)) made->programName = zukr::ToWideString(programName);
-  if (!IsEmpty(programVersion)) made->programVersion = zukr::ToWideString(programVersion);
+  code = zukr::MakeTokenlessClient(service, U("api/v1/"), zukr::ToWideString(authorizationType),
+                                   zukr::ToWideString(authorization), client);
+  if (code != 0) return code;
+  ZUKRestClient* made = client.get();
+  if (!IsEmptyText(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
+  if (!IsEmptyText(programName)) made->programName = zukr::ToWideString(programName);
+  if (!IsEmptyText(programVersion)) made->programVersion = zukr::ToWideString(programVersion);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/http/url_encoding.h"
+#include "framework/json/entry_count.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/factoring/factoring_base.h"
 #include "services/receivables/factoring/replace_file.h"
@@ -92,7 +93,7 @@ static_assert(InMemberOrder(kStatusUpdate), "FactoringInvoiceStatusUpdate");
 const Record* Row(const std::vector<Record>* rows, int i) {
   return i < 0 ? nullptr : EntryAt(rows, static_cast<unsigned int>(i));
 }
-int RowCount(const std::vector<Record>* rows) { return rows ? static_cast<int>(rows->size()) : 0; }
+int RowCount(const std::vector<Record>* rows) { return static_cast<int>(zukr::EntryCount(rows)); }
 
 }  // namespace
 }  // namespace factoring

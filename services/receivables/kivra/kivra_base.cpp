@@ -9,8 +9,10 @@
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/http/service_error_map.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/log.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_Kivra {
@@ -96,7 +98,7 @@ int Refine(int code, int kivraError) {
   return code;
 }
 
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 const char* LabelOf(RestMethod method) {
   switch (method) {
@@ -135,21 +137,15 @@ int ZUKRKivraBase::_PreCall() {
   int code = ZUKRestBase::_PreCall();
   if (code != 0) return code;
   if (usesAuthorization) {
-    if (IsEmpty(authorizationType)) return 994;
-    if (IsEmpty(authorization)) return 988;
+    code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
+    if (code != 0) return code;
   }
-  code = service._PreCreateClient();
+  // Neither "Authorization" nor "CustomerId" without authorization, whatever the host set.
+  code = zukr::MakeTokenlessClient(service, kPathPrefix,
+                                   usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                   usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
   if (code != 0) return code;
-  const utility::string_t baseUri = zukr::ToWideString(service.baseUrl);
-  if (!usesAuthorization) {
-    // Neither "Authorization" nor "CustomerId", whatever the host set.
-    _SetClient(new ZUKRestClient(baseUri, kPathPrefix, U(""), U(""), U("")));
-    return 0;
-  }
-  auto* made = new ZUKRestClient(baseUri, kPathPrefix, U(""), zukr::ToWideString(authorizationType),
-                                 zukr::ToWideString(authorization));
-  _SetClient(made);
-  if (!IsEmpty(customerId)) made->customerIdValue = zukr::ToWideString(customerId);
+  if (usesAuthorization && !IsEmptyText(customerId)) client->customerIdValue = zukr::ToWideString(customerId);
   return 0;
 }
 

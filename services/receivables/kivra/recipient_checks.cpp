@@ -8,7 +8,9 @@
 #include "ZUKR_Kivra.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_Kivra {
@@ -28,8 +30,7 @@ web::json::value TextArray(const std::vector<utility::string_t>& texts) {
 }
 
 unsigned int CountOf(const ZUKROwned<zukr::Record>& result) {
-  const std::vector<std::string>* texts = zukr::RecordTexts(result.get(), kIdentifiers);
-  return texts ? static_cast<unsigned int>(texts->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordTexts(result.get(), kIdentifiers));
 }
 // Past the end, or without a result: empty text.
 const std::string& TextAt(const ZUKROwned<zukr::Record>& result, unsigned int index) {
@@ -37,8 +38,6 @@ const std::string& TextAt(const ZUKROwned<zukr::Record>& result, unsigned int in
   const std::string* text = zukr::EntryAt(zukr::RecordTexts(result.get(), kIdentifiers), index);
   return text ? *text : kNone;
 }
-
-bool HasCustomerId(const ZUKRText& customerId) { return customerId && !customerId->empty(); }
 
 }  // namespace
 
@@ -82,7 +81,7 @@ const wchar_t* CUserRecipiantAvailable::GetSsn(unsigned int index) { return _Tmp
 
 int CUserRecipiantAvailable::_PreCall() {
   if (command->ssns.empty()) return 994;
-  usesAuthorization = HasCustomerId(customerId);
+  usesAuthorization = !zukr::IsEmptyText(customerId);
   return ZUKRKivraBase::_PreCall();
 }
 int CUserRecipiantAvailable::_Call() {
@@ -103,7 +102,7 @@ const wchar_t* CRecipiantAvailableUser::Get(unsigned int index) { return _TmpWid
 
 int CRecipiantAvailableUser::_PreCall() {
   if (command->list.empty()) return 994;
-  usesAuthorization = HasCustomerId(customerId);
+  usesAuthorization = !zukr::IsEmptyText(customerId);
   return ZUKRKivraBase::_PreCall();
 }
 int CRecipiantAvailableUser::_Call() {

@@ -7,6 +7,7 @@
 #include "ZUKR_Kivra.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/text/text_conversion.h"
 
@@ -168,8 +169,7 @@ const zukr::Record* RowOf(const ZUKROwned<zukr::Record>& result, unsigned int in
   return zukr::EntryAt(zukr::RecordList(result.get(), kRows), index);
 }
 unsigned int CountOf(const ZUKROwned<zukr::Record>& result) {
-  const std::vector<zukr::Record>* rows = zukr::RecordList(result.get(), kRows);
-  return rows ? static_cast<unsigned int>(rows->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordList(result.get(), kRows));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "services/receivables/morvex/case_record.h"
 
 #include "ZUKR_Morvex.h"
+#include "framework/json/entry_count.h"
 
 namespace zukr {
 namespace morvex {
@@ -57,8 +58,6 @@ static_assert(InMemberOrder(kCaseInfoFields), "CaseInfo");
 // The current state read through the case's own table is the state record, member for member.
 static_assert(CaseInfo::StatusOrderNumber - CaseInfo::MainStateCode == CaseState::StatusOrderNumber, "State");
 
-unsigned int SizeOf(const std::vector<Record>* list) { return list ? static_cast<unsigned int>(list->size()) : 0u; }
-
 }  // namespace
 
 Record ParseCase(const web::json::value& value) {
@@ -83,9 +82,9 @@ const Record* TransactionAt(const Record* caseInfo, unsigned int j) {
   return EntryAt(RecordList(caseInfo, CaseInfo::BankTransactions), j);
 }
 const Record* CaseErrorAt(const Record*, unsigned int) { return nullptr; }
-unsigned int HistoryCount(const Record* caseInfo) { return SizeOf(RecordList(caseInfo, CaseInfo::StateHistory)); }
+unsigned int HistoryCount(const Record* caseInfo) { return EntryCount(RecordList(caseInfo, CaseInfo::StateHistory)); }
 unsigned int TransactionCount(const Record* caseInfo) {
-  return SizeOf(RecordList(caseInfo, CaseInfo::BankTransactions));
+  return EntryCount(RecordList(caseInfo, CaseInfo::BankTransactions));
 }
 unsigned int CaseErrorCount(const Record*) { return 0u; }
 
@@ -154,7 +153,7 @@ using namespace zukr::morvex;
 ZUKR_MX_CASE_GETTERS(ZUKR_MX_HELD_CASE, ZUKR_MX_HELD_ENTRY)
 ZUKR_MX_CASE_GETTERS(ZUKR_MX_ROW_CASE, ZUKR_MX_ROW_ENTRY)
 
-unsigned int CGetCases::GetNumberOfCaseInfo() { return caseList ? static_cast<unsigned int>(caseList->size()) : 0u; }
+unsigned int CGetCases::GetNumberOfCaseInfo() { return zukr::EntryCount(caseList.get()); }
 
 ZUKRCReturnsCaseInfo::ZUKRCReturnsCaseInfo() = default;
 ZUKRCReturnsCaseInfo::ZUKRCReturnsCaseInfo(const ZUKRCReturnsCaseInfo& other) = default;

@@ -6,7 +6,9 @@
 #include "framework/credentials/password_store.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/morvex/morvex_base.h"
 
@@ -91,7 +93,7 @@ static_assert(InSetterOrder(kCompanyInputs), "CompanyInput");
 
 using CompanyTexts = ZUKRText[kCompanyFieldCount];
 
-bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 // The checks of the registration and the update, before the token base's own.
 int CheckCompany(const CompanyTexts& company) {
@@ -156,9 +158,8 @@ int CGetApiToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 // The token request carries no token, no program data and no Authorization: the base URL
 // and a bare client come before the credentials are looked at.
 int CGetApiToken::_PreCall() {
-  const int code = _PreCreateClient();
+  const int code = zukr::MakeTokenlessClient(service, PathPrefix(), U(""), U(""), client);
   if (code != 0) return code;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), U(""), U(""), U("")));
   errorInfo.reset();
   return ZUKRUsesCredentials::_PreCall();
 }

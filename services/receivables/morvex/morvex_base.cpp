@@ -7,7 +7,9 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/settings/service_settings.h"
+#include "framework/settings/service_url_base.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -40,19 +42,17 @@ const utility::string_t& PathPrefix() {
 
 int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,
                 const std::function<void()>& clearResult, const ResultReader& readResult) {
-  AnswerCourse course(kNamespace, className, parts.service.baseUrl.get(), command.GetPath());
-  const utility::string_t& path = course.LoggedPath();
-  const int code = runner(course.Context(), course.Response(), parts.client, command, path, parts.service.baseUrl.get());
-  if (code != 0) return code;
-
-  if (IsSuccessStatus(course.Store(parts.httpStatus, parts.reasonPhrase))) {
-    if (clearResult) clearResult();
-    return course.ParseSuccess([&readResult](const web::json::value& body) {
-      if (readResult) readResult(body);
-    });
-  }
-  if (parts.errorInfo) *parts.errorInfo = course.ReadErrorRecord(kErrorInfo, " [extract_error]", true);
-  return parts.operation.ReasonToError();
+  return receivables::RunExchangeCourse(
+      parts, kNamespace, className, runner, command,
+      [&clearResult, &readResult](const AnswerCourse& course) {
+        if (clearResult) clearResult();
+        return course.ParseSuccess([&readResult](const web::json::value& body) {
+          if (readResult) readResult(body);
+        });
+      },
+      [&parts](const AnswerCourse& course) {
+        if (parts.errorInfo) *parts.errorInfo = course.ReadErrorRecord(kErrorInfo, " [extract_error]", true);
+      });
 }
 
 }  // namespace morvex
@@ -66,14 +66,7 @@ ZUKR_SERVICE_SETTINGS_IMPL(ZUKRMXMiscFunc, kSection);
 
 // ---- ZUKRMXBase -------------------------------------------------------------
 
-ZUKRMXBase::ZUKRMXBase() : service(kSection, kServiceId) {}
-ZUKRMXBase::ZUKRMXBase(const ZUKRMXBase& other) = default;
-ZUKRMXBase& ZUKRMXBase::operator=(const ZUKRMXBase& other) = default;
-ZUKRMXBase::~ZUKRMXBase() = default;
-
-int ZUKRMXBase::_PreCreateClient() { return service._PreCreateClient(); }
-void ZUKRMXBase::_InitBaseUrl() { service._InitBaseUrl(); }
-int ZUKRMXBase::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }
+ZUKR_SERVICE_URL_BASE_IMPL(ZUKRMXBase, kSection, kServiceId);
 
 // ---- ZUKRReturnsErrorInfo ---------------------------------------------------
 
@@ -96,10 +89,6 @@ const zukr::Record* ValidationEntry(const zukr::Record* errorInfo, unsigned int 
   return zukr::EntryAt(zukr::RecordList(errorInfo, ErrorInfo::ValidationErrors), i);
 }
 
-unsigned int CountOf(const std::vector<zukr::Record>* list) {
-  return list ? static_cast<unsigned int>(list->size()) : 0u;
-}
-
 }  // namespace
 
 const char* ZUKRReturnsErrorInfo::GetCorrelationId() {
@@ -110,14 +99,13 @@ const char* ZUKRReturnsErrorInfo::GetErrorDescription() {
   return _ErrorText(zukr::RecordText(errorInfo.get(), ErrorInfo::ErrorDescription));
 }
 unsigned int ZUKRReturnsErrorInfo::GetNumberOfValidationErrors() {
-  return CountOf(zukr::RecordList(errorInfo.get(), ErrorInfo::ValidationErrors));
+  return zukr::EntryCount(zukr::RecordList(errorInfo.get(), ErrorInfo::ValidationErrors));
 }
 const char* ZUKRReturnsErrorInfo::GetValidationError_Field(unsigned int i) {
   return _ErrorText(zukr::RecordText(ValidationEntry(errorInfo.get(), i), ValidationError::Field));
 }
 unsigned int ZUKRReturnsErrorInfo::GetValidationError_NumberOfErrors(unsigned int i) {
-  const std::vector<std::string>* errors = zukr::RecordTexts(ValidationEntry(errorInfo.get(), i), ValidationError::Errors);
-  return errors ? static_cast<unsigned int>(errors->size()) : 0u;
+  return zukr::EntryCount(zukr::RecordTexts(ValidationEntry(errorInfo.get(), i), ValidationError::Errors));
 }
 const char* ZUKRReturnsErrorInfo::GetValidationError_Error(unsigned int i, unsigned int j) {
   return _ErrorText(zukr::EntryAt(zukr::RecordTexts(ValidationEntry(errorInfo.get(), i), ValidationError::Errors), j));

@@ -7,13 +7,11 @@
 #include <functional>
 
 #include "ZUKRBase.h"
-#include "ZUKRServiceUrl.h"
-#include "framework/http/http_response.h"
 #include "framework/http/labelled_runner.h"
 #include "framework/json/record_table.h"
+#include "services/receivables/exchange_course.h"
 
 class JsonCommand;
-class ZUKRestClient;
 
 namespace zukr {
 namespace morvex {
@@ -33,18 +31,10 @@ struct ErrorInfo {
 };
 extern const RecordTable kErrorInfo;
 
-
-// The parts of an operation that the course reads and fills.
-struct Exchange {
-  ZUKRestBase& operation;  // its ReasonToError() maps a failed answer
-  ZUKRestClient& client;
-  int& httpStatus;
-  ZUKRText& reasonPhrase;
-  const ZUKRServiceUrl& service;
-  ZUKROwned<Record>* errorInfo;  // null: the operation reads no error body
-};
-
-using ResultReader = std::function<void(const web::json::value& body)>;
+// The parts of an operation that the course reads and fills; errorInfo null: the operation
+// reads no error body.
+using receivables::Exchange;
+using receivables::ResultReader;
 
 // The course of every _Call of the namespace: the runner sends the command (its code is
 // returned at once); status and reason phrase are stored and logged; a 2xx answer drops

@@ -4,31 +4,15 @@
 #include "ZUKR_Morvex.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/morvex/morvex_base.h"
-#include "services/receivables/morvex/price_list_rows.h"
+#include "services/receivables/price_list.h"
 
 namespace ZUKR_Morvex {
 
 using namespace zukr::morvex;
 using zukr::receivables::PriceItem;
-
-class CGetPriceListCmd : public JsonCommand {
- public:
-  CGetPriceListCmd(utility::string_t market, utility::string_t language)
-      : market_(std::move(market)), language_(std::move(language)) {}
-  utility::string_t GetPath() const override { return U("pricelist/GetPriceList"); }
-  web::json::value GetJsonBody() const override {
-    web::json::value body = web::json::value::object();
-    body[U("Market")] = web::json::value::string(market_);
-    body[U("Language")] = web::json::value::string(language_);
-    return body;
-  }
-
- private:
-  utility::string_t market_;
-  utility::string_t language_;
-};
 
 CGetPriceList::CGetPriceList() = default;
 CGetPriceList::CGetPriceList(const CGetPriceList& other) = default;
@@ -56,25 +40,21 @@ int CGetPriceList::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 // The inputs come before any lookup of the base URL.
 int CGetPriceList::_PreCall() {
-  if (!Market || Market->empty()) return 994;
-  if (!Language || Language->empty()) return 993;
-  ZUKRestBase::_PreCall();
-  const int code = _PreCreateClient();
+  int code = zukr::receivables::CheckPriceListInputs(Market, Language);
   if (code != 0) return code;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), U(""), U(""), U("")));
+  ZUKRestBase::_PreCall();
+  code = zukr::MakeTokenlessClient(service, PathPrefix(), U(""), U(""), client);
+  if (code != 0) return code;
   return ZUKRestBase::_PreCall();
 }
 
 int CGetPriceList::_Call() {
-  CGetPriceListCmd command(zukr::ToWideString(Market), zukr::ToWideString(Language));
+  zukr::receivables::PriceListCmd command("pricelist/GetPriceList", zukr::ToWideString(Market),
+                                          zukr::ToWideString(Language));
   return RunExchange(
       {*this, *client, httpStatus, reasonPhrase, service, nullptr}, "CGetPriceList", zukr::kRunPostJson, command,
       [this] { prices.reset(); },
-      [this](const web::json::value& body) {
-        static const zukr::RecordTable kRows = zukr::receivables::kPriceItemFields;
-        prices = zukr::receivables::PriceRows(
-            zukr::ReadRecordsStrict(zukr::JsonFieldOrNull(body, U("PriceList")), kRows));
-      });
+      [this](const web::json::value& body) { prices = zukr::receivables::ReadPriceRows(body, true); });
 }
 
 }  // namespace ZUKR_Morvex

@@ -6,8 +6,9 @@
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
-#include "services/receivables/morvex/price_list_rows.h"
+#include "services/receivables/price_list.h"
 #include "services/receivables/tavrix/tavrix_base.h"
 
 namespace ZUKR_Tavrix {
@@ -37,7 +38,7 @@ constexpr zukr::RecordField kActivationStatusResultFields[] = {
 };
 static_assert(zukr::InMemberOrder(kActivationStatusResultFields), "ActivationStatusResult");
 
-bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
+using zukr::IsEmptyText;
 
 }  // namespace
 
@@ -46,7 +47,7 @@ bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
 class CGetIxtokenCmd : public JsonGetCommand {
  public:
   explicit CGetIxtokenCmd(const ZUKRText& customerId) : query_(CustomerIdQuery(customerId)) {}
-  utility::string_t GetPath() const override { return U("employee/ixtoken") + query_; }
+  utility::string_t GetPath() const override { return U("employee/ixtoken?") + query_; }
 
  private:
   utility::string_t query_;
@@ -58,7 +59,7 @@ class CActivateCmd : public JsonCommand {
       : query_(CustomerIdQuery(customerId)),
         registrationId_(zukr::ToWideString(registrationId)),
         searchId_(zukr::ToWideString(searchId)) {}
-  utility::string_t GetPath() const override { return U("customer/activation") + query_; }
+  utility::string_t GetPath() const override { return U("customer/activation?") + query_; }
   web::json::value GetJsonBody() const override {
     web::json::value body = web::json::value::object();
     body[U("RegistrationId")] = web::json::value::string(registrationId_);
@@ -75,27 +76,10 @@ class CActivateCmd : public JsonCommand {
 class CGetActivationstatusCmd : public JsonGetCommand {
  public:
   explicit CGetActivationstatusCmd(const ZUKRText& customerId) : query_(CustomerIdQuery(customerId)) {}
-  utility::string_t GetPath() const override { return U("customer/activationstatus") + query_; }
+  utility::string_t GetPath() const override { return U("customer/activationstatus?") + query_; }
 
  private:
   utility::string_t query_;
-};
-
-class CGetPriceListCmd : public JsonCommand {
- public:
-  CGetPriceListCmd(const ZUKRText& market, const ZUKRText& language)
-      : market_(zukr::ToWideString(market)), language_(zukr::ToWideString(language)) {}
-  utility::string_t GetPath() const override { return U("price/list"); }
-  web::json::value GetJsonBody() const override {
-    web::json::value body = web::json::value::object();
-    body[U("Market")] = web::json::value::string(market_);
-    body[U("Language")] = web::json::value::string(language_);
-    return body;
-  }
-
- private:
-  utility::string_t market_;
-  utility::string_t language_;
 };
 
 // ---- CGetIxtoken -------------------------------------------------------------
@@ -188,22 +172,19 @@ double CGetPriceList::GetUnitPrice(unsigned int i) {
 bool CGetPriceList::_UsesAuth() { return false; }
 
 int CGetPriceList::_PreCall() {
-  if (IsEmptyText(market)) return 994;
-  if (IsEmptyText(language)) return 993;
-  const int code = _PreCreateClient();
+  int code = zukr::receivables::CheckPriceListInputs(market, language);
+  if (code != 0) return code;
+  code = _PreCreateClient();
   if (code != 0) return code;
   return ZUKRTXRestApiToken::_PreCall();
 }
 
 int CGetPriceList::_Call() {
-  CGetPriceListCmd command(market, language);
+  zukr::receivables::PriceListCmd command("price/list", zukr::ToWideString(market), zukr::ToWideString(language));
   return RunExchange(
       {*this, *client, httpStatus, reasonPhrase, service}, "CGetPriceList", zukr::kRunPostJson, command,
       [this] { result.reset(); },
-      [this](const web::json::value& body) {
-        static const zukr::RecordTable kRows = zukr::receivables::kPriceItemFields;
-        result = zukr::receivables::PriceRows(zukr::ReadRecords(zukr::JsonFieldOrNull(body, U("PriceList")), kRows));
-      });
+      [this](const web::json::value& body) { result = zukr::receivables::ReadPriceRows(body, false); });
 }
 
 }  // namespace ZUKR_Tavrix

@@ -6,10 +6,12 @@
 #include "framework/http/answer_course.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
-#include "framework/http/url_encoding.h"
+#include "framework/http/tokenless_client.h"
 #include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
 #include "framework/settings/service_settings.h"
+#include "framework/settings/service_url_base.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -20,30 +22,24 @@ const utility::string_t& PathPrefix() {
   return prefix;
 }
 
-utility::string_t CustomerIdQuery(const ZUKRText& customerId) {
-  return U("?customerId=") + EncodeQueryValue(ToWideString(customerId));
-}
-
 int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,
                 const std::function<void()>& clearResult, const ResultReader& readResult) {
-  AnswerCourse course(kNamespace, className, parts.service.baseUrl.get(), command.GetPath());
-  const int code = runner(course.Context(), course.Response(), parts.client, command, course.LoggedPath(),
-                          parts.service.baseUrl.get());
-  if (code != 0) return code;
-
-  if (IsSuccessStatus(course.Store(parts.httpStatus, parts.reasonPhrase))) {
-    if (!readResult) return 0;
-    if (clearResult) clearResult();
-    return course.ParseSuccess(readResult);
-  }
-  // The service names the failure in its JSON body; a body that cannot be read keeps the
-  // HTTP reason phrase.
-  web::json::value body;
-  if (IsJsonContentType(course.Response().ContentType()) && course.ReadJson(body, " [extract_error]")) {
-    AssignFromWide(parts.reasonPhrase.emplace(), ReadJsonString(body, U("ErrorDescription")));
-    LogJsonValue(body, course.Context());
-  }
-  return parts.operation.ReasonToError();
+  return receivables::RunExchangeCourse(
+      parts, kNamespace, className, runner, command,
+      [&clearResult, &readResult](const AnswerCourse& course) {
+        if (!readResult) return 0;
+        if (clearResult) clearResult();
+        return course.ParseSuccess(readResult);
+      },
+      [&parts](const AnswerCourse& course) {
+        // The service names the failure in its JSON body; a body that cannot be read keeps the
+        // HTTP reason phrase.
+        web::json::value body;
+        if (IsJsonContentType(course.Response().ContentType()) && course.ReadJson(body, " [extract_error]")) {
+          AssignFromWide(parts.reasonPhrase.emplace(), ReadJsonString(body, U("ErrorDescription")));
+          LogJsonValue(body, course.Context());
+        }
+      });
 }
 
 }  // namespace tavrix
@@ -57,14 +53,7 @@ ZUKR_SERVICE_SETTINGS_IMPL(ZUKRTXMiscFunc, kSection);
 
 // ---- ZUKRTXBase -------------------------------------------------------------
 
-ZUKRTXBase::ZUKRTXBase() : service(kSection, kServiceId) {}
-ZUKRTXBase::ZUKRTXBase(const ZUKRTXBase& other) = default;
-ZUKRTXBase& ZUKRTXBase::operator=(const ZUKRTXBase& other) = default;
-ZUKRTXBase::~ZUKRTXBase() = default;
-
-int ZUKRTXBase::_PreCreateClient() { return service._PreCreateClient(); }
-void ZUKRTXBase::_InitBaseUrl() { service._InitBaseUrl(); }
-int ZUKRTXBase::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }
+ZUKR_SERVICE_URL_BASE_IMPL(ZUKRTXBase, kSection, kServiceId);
 
 // ---- ZUKRTXRestApiToken -----------------------------------------------------
 
@@ -83,16 +72,14 @@ bool ZUKRTXRestApiToken::_UsesAuth() { return true; }
 bool ZUKRTXRestApiToken::_UsesToken() { return false; }
 int ZUKRTXRestApiToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
-namespace {
-bool IsEmptyText(const ZUKRText& text) { return !text || text->empty(); }
-}  // namespace
+using zukr::IsEmptyText;
 
 // The status of an earlier answer is dropped once the client is made, so that a transport
 // failure reads as status 0 and no reason phrase; a refused input keeps them.
 int ZUKRTXRestApiToken::_PreCall() {
   if (_UsesAuth()) {
-    if (IsEmptyText(authorizationType)) return 994;
-    if (IsEmptyText(authorization)) return 988;
+    const int code = zukr::CheckAuthorizationInputs(authorizationType, authorization);
+    if (code != 0) return code;
     if (IsEmptyText(customerId)) return 998;
   }
   const int code = _CreateClient();
@@ -101,13 +88,10 @@ int ZUKRTXRestApiToken::_PreCall() {
 }
 
 int ZUKRTXRestApiToken::_CreateClient() {
-  const int code = _PreCreateClient();
-  if (code != 0) return code;
   const bool usesAuth = _UsesAuth();
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), U(""),
-                               usesAuth ? zukr::ToWideString(authorizationType) : utility::string_t(),
-                               usesAuth ? zukr::ToWideString(authorization) : utility::string_t()));
-  return 0;
+  return zukr::MakeTokenlessClient(service, PathPrefix(),
+                                   usesAuth ? zukr::ToWideString(authorizationType) : utility::string_t(),
+                                   usesAuth ? zukr::ToWideString(authorization) : utility::string_t(), client);
 }
 
 }  // namespace ZUKR_Tavrix

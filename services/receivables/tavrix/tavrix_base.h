@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "ZUKRBase.h"
-#include "ZUKRServiceUrl.h"
+#include "framework/http/customer_id_query.h"
 #include "framework/http/labelled_runner.h"
+#include "services/receivables/exchange_course.h"
 
 class JsonCommand;
-class ZUKRestClient;
 
 namespace zukr {
 namespace tavrix {
@@ -20,18 +20,12 @@ constexpr const char* kSection = "TavrixApi";
 constexpr const char* kServiceId = "BaseUrl.Tavrix.Api";
 constexpr const char* kNamespace = "ZUKR_Tavrix";
 const utility::string_t& PathPrefix();
-// "?customerId=" and the id as one query value.
-utility::string_t CustomerIdQuery(const ZUKRText& customerId);
+// The query after "?" of the paths that name the customer.
+using zukr::CustomerIdQuery;
 
-struct Exchange {
-  ZUKRestBase& operation;  // its ReasonToError() maps a failed answer
-  ZUKRestClient& client;
-  int& httpStatus;
-  ZUKRText& reasonPhrase;
-  const ZUKRServiceUrl& service;
-};
-
-using ResultReader = std::function<void(const web::json::value& body)>;
+// The service keeps no error record: the parts' errorInfo stays null.
+using receivables::Exchange;
+using receivables::ResultReader;
 
 // The course of every _Call: the runner's code is returned at once; status and reason are
 // stored and logged; a 2xx answer drops the previous result (clearResult) and hands the
