@@ -12,7 +12,7 @@
 
 namespace zukr {
 namespace quillomigration {
-struct AnswerCourse;
+struct Access;
 struct UploadKind;
 class BatchRecord;
 class BatchRecords;
@@ -92,7 +92,7 @@ class ZUKRCOMM_EXPORT ZUKRReturnsErrorInfo {
 
  private:
   // The library's one course of an answer reads and replaces the error record.
-  friend struct zukr::quillomigration::AnswerCourse;
+  friend struct zukr::quillomigration::Access;
 };
 
 // Obtains the token of a customer id with the user's stored password.

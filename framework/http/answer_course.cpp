@@ -27,8 +27,14 @@ AnswerCourse::AnswerCourse(const char* nameSpace, const char* className, const Z
                            std::string loggedPath)
     : AnswerCourse(CallContext(nameSpace, className), baseUrl, std::move(loggedPath)) {}
 
+AnswerCourse::AnswerCourse(std::string context, const ZUKRString* baseUrl, std::string loggedPath,
+                           HttpResponse& response)
+    : AnswerCourse(std::move(context), baseUrl, std::move(loggedPath)) {
+  external_ = &response;
+}
+
 int AnswerCourse::Store(int& httpStatus, ZUKRText& reasonPhrase) const {
-  StoreAnswerStatus(response_, httpStatus, reasonPhrase, context_.c_str(), BaseUrl(), loggedPath_);
+  StoreAnswerStatus(Response(), httpStatus, reasonPhrase, context_.c_str(), BaseUrl(), loggedPath_);
   return httpStatus;
 }
 
@@ -43,7 +49,7 @@ void AnswerCourse::LogFailure(const char* label, const std::exception& error, co
 
 bool AnswerCourse::ReadJson(web::json::value& body, const char* label) const {
   try {
-    body = response_.ExtractJson();
+    body = Response().ExtractJson();
     return true;
   } catch (const std::exception& error) {
     LogFailure(label, error);

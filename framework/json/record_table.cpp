@@ -80,7 +80,7 @@ FieldValue ReadField(const web::json::value& object, const RecordField& field, c
       return value ? TextOf(*value, texts) : std::string();
     }
     case FieldKind::Int:
-      return ReadJsonInt(object, key, 0);
+      return ReadJsonInt(object, key, field.absent);
     case FieldKind::Double:
       return ReadJsonDouble(object, key);
     case FieldKind::Bool: {

@@ -10,12 +10,13 @@
 // The getters then read a member by its enum value (RecordText(record, UnitItem::Code)).
 //
 // Reading rules, the same for every kind: a text is the value when it is a JSON string,
-// else empty; an int the number as a 32-bit integer when the value is a JSON number,
-// else 0; a double the number, else 0.0; a bool the value when it is a JSON boolean, else
-// false; a list (of texts or of records) has one entry per element of a JSON array, in
-// order (an element of the wrong type gives an empty entry, which still counts), and no
-// entries for any other value. A field may sit in a nested object of the record
-// ("CompanyText" -> "OrderTextDomestic"); an absent or non-object parent reads as empty.
+// else empty; an int the number as a 32-bit integer when the value is a JSON number, the
+// field's `absent` value when the key is not there, else 0; a double the number, else 0.0;
+// a bool the value when it is a JSON boolean, else false; a list (of texts or of records)
+// has one entry per element of a JSON array, in order (an element of the wrong type gives
+// an empty entry, which still counts), and no entries for any other value. A field may sit
+// in a nested object of the record ("CompanyText" -> "OrderTextDomestic"); an absent or
+// non-object parent reads as empty.
 // Nothing here throws for a missing or mistyped value.
 #pragma once
 
@@ -38,6 +39,7 @@ struct RecordField {
   int member;                             // the field's place in the record (its kind's enum value)
   const char* parent = nullptr;           // key of the nested object that holds it; null: the record itself
   const RecordTable* records = nullptr;   // for FieldKind::Records: the kind of the list's records
+  int absent = 0;                         // for FieldKind::Int: the value when the key is not there
 };
 
 struct RecordTable {

@@ -31,11 +31,7 @@ constexpr zukr::RecordField kApiErrorRecord[] = {
 static_assert(zukr::InMemberOrder(kApiErrorRecord), "ApiErrorRecord");
 
 // The service's error codes that have a code of their own; every other one gives the HTTP status.
-struct QlErrorCode {
-  int serviceCode;
-  int result;
-};
-constexpr QlErrorCode kQlErrorCodes[] = {
+constexpr zukr::NumberCode kQlErrorCodes[] = {
     {2000, 955},  // invalid value in a field
     {3000, 666},  // reference to a record that does not exist
     {3001, 950},  // fiscal year does not exist
@@ -106,10 +102,7 @@ int ZUKRFjApiBase::_PreCreateClient() { return service._PreCreateClient(); }
 void ZUKRFjApiBase::_InitBaseUrl() { service._InitBaseUrl(); }
 
 int ZUKRFjApiBase::_TranslateQlErrorCode() {
-  const int code = zukr::RecordInt(errorRecord.get(), ApiErrorRecord::ErrorCode);
-  for (const QlErrorCode& entry : kQlErrorCodes)
-    if (entry.serviceCode == code) return entry.result;
-  return httpStatus;
+  return zukr::MapCode(kQlErrorCodes, zukr::RecordInt(errorRecord.get(), ApiErrorRecord::ErrorCode), httpStatus);
 }
 
 std::string ZUKRFjApiBase::_LogContext(const char* className) { return zukr::CallContext("ZUKR_QuilloApi", className); }
@@ -122,35 +115,25 @@ const char* ZUKRFjApiBase::_BaseUrlText() const { return service.baseUrl ? servi
 
 void ZUKRFjApiBase::_LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
                                          const std::string& path, const web::json::value* body) {
-  const std::string context = _LogContext(className) + " [" + step + "]";
-  const std::string type = zukr::ExceptionTypeName(error);
-  if (body)
-    zukr::LogExceptionAndValue(*body, error.what(), type.c_str(), _BaseUrlText(), path, context.c_str());
-  else
-    zukr::LogException(error.what(), type.c_str(), _BaseUrlText(), path, context.c_str());
+  const std::string label = std::string(" [") + step + "]";
+  zukr::AnswerCourse(_LogContext(className), service.baseUrl.get(), path).LogFailure(label.c_str(), error, body);
 }
 
 int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, RestMethod method,
                          zukr::HttpResponse& answer) {
-  const std::string context = _LogContext(className);
   const utility::string_t path = command.GetPath();
-  const ZUKRString* baseUrl = service.baseUrl.get();
-  int code = zukr::RunCall(context.c_str(), answer, *client, command, method, LabelOf(method), path, baseUrl);
+  zukr::AnswerCourse course(_LogContext(className), service.baseUrl.get(), path, answer);
+  int code = zukr::RunCall(course.Context(), course.Response(), *client, command, method, LabelOf(method), path,
+                           service.baseUrl.get());
   if (code != 0) return code;
+  if (zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase))) return 0;
 
-  zukr::StoreAnswerStatus(answer, httpStatus, reasonPhrase, context.c_str(), _BaseUrlText(), path);
-  if (zukr::IsSuccessStatus(httpStatus)) return 0;
-
+  // The error body is logged whole; one that cannot be read leaves the HTTP status.
   errorRecord.reset();
   web::json::value body;
-  try {
-    body = answer.ExtractJson();
-  } catch (const std::exception& error) {
-    _LogUnreadableAnswer(className, "extract_error", error, path, nullptr);
-    return httpStatus;
-  }
+  if (!course.ReadJson(body, " [extract_error]")) return httpStatus;
   errorRecord = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kApiErrorRecord));
-  zukr::LogJsonValue(body, context.c_str());
+  zukr::LogJsonValue(body, course.Context());
   return _TranslateQlErrorCode();
 }
 
@@ -160,14 +143,16 @@ int ZUKRFjApiBase::_Exchange(const char* className, const JsonCommand& command, 
   int code = _Send(className, command, method, answer);
   if (code != 0) return code;
   clearResult();
+  const zukr::AnswerCourse course(_LogContext(className), service.baseUrl.get(), command.GetPath(), answer);
+  // An unreadable body is logged with the (null) body as well, as a reader's throw is.
   web::json::value body;
   try {
-    body = answer.ExtractJson();
+    body = course.Response().ExtractJson();
     readResult(body);
     return 0;
   } catch (const std::exception& error) {
     clearResult();
-    _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), &body);
+    course.LogFailure(" [extract_json]", error, &body);
     return 898;
   }
 }

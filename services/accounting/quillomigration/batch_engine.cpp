@@ -251,10 +251,10 @@ int CQLBatchUpload::_Call() {
   const char* logName = kind_->logName;
   std::unique_ptr<JsonCommand> command = kind_->newCommand(*batch);
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command->GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPostJson(logName, response, *client, *command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(logName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostJson(course.Context(), course.Response(), *client, *command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, logName, path, " [extract_json]",
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
                               [this](const web::json::value& body) {
                                 fileUploaded = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("fileUploaded")));
                               });

@@ -174,10 +174,10 @@ int CUploadCompanySettings::_Call() {
   static const char* const kLogName = "ZUKR_QuilloMigration::CUploadCompanySettings::_Call()";
   CUploadCompanySettingsCommand command(*settings);
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPostJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_json]",
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
                               [this](const web::json::value& body) {
                                 fileUploaded = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("fileUploaded")));
                               });
@@ -206,10 +206,10 @@ int CUploadSieFile::_Call() {
   std::vector<utility::string_t> files{zukr::ToWideString(filePath)};
   if (filePathPreviousYear && !filePathPreviousYear->empty()) files.push_back(zukr::ToWideString(filePathPreviousYear));
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPostFiles(kLogName, response, *client, command, files, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostFiles(course.Context(), course.Response(), *client, command, files, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_error]", nullptr);
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }
 
 }  // namespace ZUKR_QuilloMigration
