@@ -20,7 +20,7 @@
 #include "framework/settings/settings.h"
 #include "fuzz/fuzz_support.h"
 #include "services/accounting/quilloapi/paged_list.h"
-#include "support/isolated_settings.h"
+#include "support/service_env.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
@@ -135,7 +135,7 @@ void CallOnce() {
 // The process settings of the run: INI, log and user folders of their own, no proxy,
 // the accounting API and the service directory on loopback servers.
 struct Services {
-  test::IsolatedSettings settings;
+  test::ServiceEnv settings;
   test::LoopbackServer api;
   test::LoopbackServer directory;
   std::string logFile = JoinPath(settings.logFolder().path(), kLogFileName);

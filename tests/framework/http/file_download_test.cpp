@@ -23,7 +23,7 @@
 #include "support/file_mode.h"
 #include "support/loopback_server.h"
 #include "support/peak_memory.h"
-#include "support/isolated_settings.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -117,7 +117,7 @@ class Download : public ::testing::Test {
 
   std::vector<std::string> LogLines() const { return settings_.LogLines(); }
 
-  zukr::test::IsolatedSettings settings_;
+  zukr::test::ServiceEnv settings_;
   TempDir dir_;
   LoopbackServer server_;
 };

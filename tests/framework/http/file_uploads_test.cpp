@@ -21,7 +21,7 @@
 #include "framework/http/rest_client.h"
 #include "support/loopback_server.h"
 #include "support/peak_memory.h"
-#include "support/isolated_settings.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -92,7 +92,7 @@ class Uploads : public ::testing::Test {
     return server_.LastRequest();
   }
 
-  zukr::test::IsolatedSettings settings_;
+  zukr::test::ServiceEnv settings_;
   TempDir files_;
   LoopbackServer server_;
 };

@@ -13,7 +13,7 @@
 #include "framework/http/http_response.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "support/ini_fixture.h"
+#include "support/service_env.h"
 #include "support/loopback_server.h"
 #include "support/proxy_env.h"
 #include "support/scripted_command.h"
@@ -81,7 +81,7 @@ class RequestRunnersTest : public ::testing::Test {
   }
 
   NoProxyEnvironment noProxy;
-  IniAndLogFolders folders;
+  ServiceEnv folders;
   LoopbackServer server{Options()};
 };
 
