@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/http/request_runners.h"
+#include "framework/text/error_codes.h"
 #include "framework/settings/log.h"
 #include "framework/text/text_conversion.h"
 
@@ -59,13 +60,13 @@ bool AnswerCourse::ReadJson(web::json::value& body, const char* label) const {
 
 int AnswerCourse::ParseSuccess(const std::function<void(const web::json::value& body)>& parse) const {
   web::json::value body;
-  if (!ReadJson(body)) return 898;
+  if (!ReadJson(body)) return kUnreadableAnswer;
   try {
     parse(body);
     return 0;
   } catch (const std::exception& error) {
     LogFailure(" [extract_json]", error, &body);
-    return 898;
+    return kUnreadableAnswer;
   }
 }
 

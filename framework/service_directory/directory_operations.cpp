@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/text/error_codes.h"
 #include "ZUKR_ServiceDirectory.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
@@ -66,7 +67,7 @@ std::string ZUKServiceDirectoryBase::_CountryInForce() const {
 }
 
 int ZUKServiceDirectoryBase::_PreCall() {
-  if ((!countryCode || countryCode->empty()) && zukr::LoadDirectoryCountryCode().empty()) return 994;
+  if ((!countryCode || countryCode->empty()) && zukr::LoadDirectoryCountryCode().empty()) return zukr::kMissingInput1;
   // The directory's requests carry no credentials.
   _SetClient(new ZUKRestClient(zukr::AnsiToWide(zukr::LoadDirectoryBaseUrl()), U(""), U(""), U(""), U("")));
   return ZUKRestBase::_PreCall();
@@ -86,7 +87,7 @@ const char* CGetService::GetId() { return entry ? _TmpText(entry->id) : nullptr;
 const char* CGetService::GetUri() { return entry ? _TmpText(entry->uri) : nullptr; }
 
 int CGetService::_PreCall() {
-  if (!serviceId || serviceId->empty()) return 993;
+  if (!serviceId || serviceId->empty()) return zukr::kMissingInput2;
   return ZUKServiceDirectoryBase::_PreCall();
 }
 
@@ -98,7 +99,7 @@ int CGetService::_Call() {
   if (code != 0) return code;
   if (!reply.success) return ReasonToError();
   entry.reset();
-  if (!reply.bodyRead) return 898;
+  if (!reply.bodyRead) return zukr::kUnreadableAnswer;
   entry = ZUKROwned<ServiceEntry>(zukr::ReadServiceEntry(reply.body));
   return 0;
 }
@@ -139,7 +140,7 @@ int CGetServices::_Call() {
   if (!reply.success) return ReasonToError();
   std::vector<ServiceEntry>& list = entries.emplace();
   list.clear();
-  if (!reply.bodyRead) return 898;
+  if (!reply.bodyRead) return zukr::kUnreadableAnswer;
   // Any other JSON type than an array is an answer without entries.
   if (reply.body.is_array())
     for (const web::json::value& element : reply.body.as_array()) list.push_back(zukr::ReadServiceEntry(element));

@@ -244,9 +244,12 @@ TEST(ErrorText, WindowsBytesNotUtf8) {
 TEST(ErrorText, TablesHoldExactlyTheExpectedCodes) {
   std::set<int> expected;
   for (const ExpectedRow& row : kExpectedRows) expected.insert(row.code);
+  std::size_t count = 0;
+  const zukr::ErrorTextRow* rows = zukr::ErrorTextRows(count);
   for (const zukr::ErrorTextLanguage* texts : {&zukr::kSwedishErrorTexts, &zukr::kNorwegianErrorTexts}) {
     std::vector<int> codes;
-    for (const zukr::ErrorTextEntry* row = texts->rows; row->code != 0; ++row) codes.push_back(row->code);
+    for (std::size_t i = 0; i < count; ++i)
+      if (rows[i].*(texts->text)) codes.push_back(rows[i].code);
     EXPECT_EQ(std::set<int>(codes.begin(), codes.end()), expected);
     EXPECT_EQ(codes.size(), expected.size()) << "a code stands twice";
   }
