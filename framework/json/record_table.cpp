@@ -134,7 +134,7 @@ std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTa
 template <class T>
 const T* MemberOf(const Record* record, int member) {
   if (!record || member < 0 || static_cast<std::size_t>(member) >= record->fields.size()) return nullptr;
-  return std::get_if<T>(&record->fields[member]);
+  return std::get_if<T>(&record->fields[static_cast<std::size_t>(member)]);
 }
 
 }  // namespace

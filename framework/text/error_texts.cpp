@@ -189,10 +189,14 @@ const char* CopyToBuffer(const char* text) {
   return errorTextBuffer;
 }
 
+// The format is one of the tables' own texts, never outside input.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 const char* FormatToBuffer(const char* format, int code) {
   std::snprintf(errorTextBuffer, sizeof errorTextBuffer, format, code);
   return errorTextBuffer;
 }
+#pragma GCC diagnostic pop
 
 // A reason text that means a refused login; what it becomes depends on how the operation logs in.
 constexpr int kRefusedLogin = -1;

@@ -192,7 +192,6 @@ bool WaitReady(int fd, short events, const StopSignal& stop, Clock::time_point d
   }
 }
 
-void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // A non-blocking connect to a loopback address; -1 when it fails.
 int ConnectTo(const sockaddr* addr, socklen_t len, const StopSignal& stop) {

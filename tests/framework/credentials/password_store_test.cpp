@@ -87,7 +87,8 @@ std::ostream& operator<<(std::ostream& out, const CallResult& result) {
 std::string Hex(const std::string& bytes) {
   static const char digits[] = "0123456789abcdef";
   std::string out;
-  for (unsigned char c : bytes) {
+  for (const char ch : bytes) {
+    const unsigned char c = static_cast<unsigned char>(ch);
     out.push_back(digits[c >> 4]);
     out.push_back(digits[c & 15]);
   }
@@ -165,7 +166,8 @@ class PasswordStoreTest : public ::testing::Test {
     std::string text;
     char buffer[4096];
     ssize_t got;
-    while (spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+    while (spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(got));
     ::close(out[0]);
     if (spawned != 0) return {-1, "spawn failed"};
     int status = 0;
@@ -555,14 +557,15 @@ TEST_F(PasswordStoreTest, ThreadsKeepEachOthersPasswords) {
     threads.emplace_back([&, t] {
       ++ready;
       while (ready < kThreads) std::this_thread::yield();
+      std::string& failure = failures[static_cast<std::size_t>(t)];
       const std::string user = "user" + std::to_string(t) + "@example.se";
       UserOperation op;
       op.SetUsername(user.c_str());
-      for (int round = 0; round < kRounds && failures[t].empty(); ++round) {
+      for (int round = 0; round < kRounds && failure.empty(); ++round) {
         const std::string password = "pw-" + std::to_string(t) + "-" + std::to_string(round);
-        if (!op.SetPassword(password.c_str(), round % 2 == 0)) failures[t] = "SetPassword " + password;
-        else if (op.Call() != 0 || op.password != password) failures[t] = "Call " + password + " gave " + op.password;
-        else if (round % 3 == 2 && (!op.RemovePassword() || op.Call() != 997)) failures[t] = "Remove " + password;
+        if (!op.SetPassword(password.c_str(), round % 2 == 0)) failure = "SetPassword " + password;
+        else if (op.Call() != 0 || op.password != password) failure = "Call " + password + " gave " + op.password;
+        else if (round % 3 == 2 && (!op.RemovePassword() || op.Call() != 997)) failure = "Remove " + password;
       }
     });
   }

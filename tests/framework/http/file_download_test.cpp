@@ -93,7 +93,8 @@ int RunHelper(const std::string& mode, const std::string& path, const std::strin
   close(out[1]);
   std::string printed;
   char buf[64];
-  for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, n);
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;)
+    printed.append(buf, static_cast<std::size_t>(n));
   close(out[0]);
   if (spawned != 0) return -1;
   int status = 0;

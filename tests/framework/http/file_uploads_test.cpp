@@ -358,7 +358,7 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
     const std::string head = zukr::test::PatternBytes(4096);
     ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kSize)), 0);
     ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
-    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), kSize - head.size()), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), static_cast<off_t>(kSize - head.size())), static_cast<ssize_t>(head.size()));
     ::close(fd);
   }
   const std::string digest = zukr::test::Sha256HexOfFile(path);

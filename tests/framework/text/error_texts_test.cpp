@@ -5,6 +5,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <set>
 #include <string>
@@ -306,7 +307,7 @@ TEST(ErrorText, CodesWithoutRowFallBackByRange) {
 
 TEST(ErrorText, OtherLanguagesGetTheEnglishNotice) {
   // 2077 is a Swedish language id as well, yet only 1053 selects the Swedish texts.
-  for (unsigned short language : {1033, 2077, 0, 1043, 65535}) {
+  for (const unsigned short language : std::initializer_list<unsigned short>{1033, 2077, 0, 1043, 65535}) {
     for (int code : {979, 503, 404, 895, -7}) {
       EXPECT_EQ(Text(code, language), "Error code: " + std::to_string(code) +
                                           ", error text not implemented for this language.")
