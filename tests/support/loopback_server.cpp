@@ -742,7 +742,9 @@ void AddExtension(X509* cert, int nid, const char* value) {
 class TlsIdentity {
  public:
   TlsIdentity() {
-    PkeyPtr key(EVP_EC_gen("P-256"));
+    // EVP_EC_gen's macro casts the constness away in the old style.
+    char curve[] = "P-256";
+    PkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", curve));
     X509Ptr cert(X509_new());
     if (!key || !cert) throw std::runtime_error("key generation failed");
     X509_set_version(cert.get(), 2);
