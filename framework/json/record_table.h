@@ -51,10 +51,11 @@ struct RecordTable {
 };
 
 // A table whose members are 0, 1, 2, ... in table order: the record's storage follows it.
+// Any table of fields with a `member` (record tables, the batch engine's field tables).
 // (Whether a list field names its record kind is not asked here: the address of a table
 // defined in another file is no constant under every build's options.)
-template <std::size_t N>
-constexpr bool InMemberOrder(const RecordField (&table)[N]) {
+template <class Field, std::size_t N>
+constexpr bool InMemberOrder(const Field (&table)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     if (table[i].member != static_cast<int>(i)) return false;
   }
