@@ -62,6 +62,7 @@ class ServiceEnv {
   std::string LogFolder() const { return logs_.path(); }
   // The per-user store folder (XDG_CONFIG_HOME).
   std::string HomeFolder() const { return home_.path(); }
+  const TempDir& Home() const { return home_; }
 
   // Passwords of one test never reach the next one through the process-wide cache.
   static void ForgetPasswords() {

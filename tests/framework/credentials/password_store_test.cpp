@@ -23,6 +23,7 @@
 #include "framework/platform/user_store.h"
 #include "support/file_mode.h"
 #include "support/scoped_env.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -98,7 +99,6 @@ std::string Hex(const std::string& bytes) {
 class PasswordStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zukr::SetLogFolder(logs_.path().c_str());
     ClearCache();
   }
 
@@ -129,7 +129,7 @@ class PasswordStoreTest : public ::testing::Test {
     return secrets_.back().c_str();
   }
 
-  std::string Folder() const { return home_.path() + "/Korvana Brimlo/ZUComm"; }
+  std::string Folder() const { return env_.Home().path() + "/Korvana Brimlo/ZUComm"; }
   std::string StoreFile() const { return Folder() + "/" + kUserStoreFileName; }
   std::string KeyFile() const { return Folder() + "/" + kProtectionKeyFileName; }
 
@@ -149,7 +149,7 @@ class PasswordStoreTest : public ::testing::Test {
   // The same call in a later process of the same user.
   CallResult CallInNextProcess(const std::string& user) {
     const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/password_store_helper";
-    std::vector<std::string> args = {helper, home_.path(), user};
+    std::vector<std::string> args = {helper, env_.Home().path(), user};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -235,9 +235,7 @@ class PasswordStoreTest : public ::testing::Test {
     return blob;
   }
 
-  TempDir home_;
-  TempDir logs_;
-  ScopedEnv xdg_{"XDG_CONFIG_HOME", home_.path()};
+  zukr::test::ServiceEnv env_;
   std::deque<std::string> secrets_;
   std::vector<std::string> blobs_;
 };
@@ -255,7 +253,7 @@ TEST_F(PasswordStoreTest, RememberedPasswordIsReadByTheNextProcessFromPrivateFil
   EXPECT_EQ(StoredValue("anna@example.se"), CachedBlob("anna@example.se"));
   EXPECT_EQ(ReadFileBytes(StoreFile()).find("L\xF6senord"), std::string::npos);
 
-  EXPECT_EQ(FileMode(home_.path() + "/Korvana Brimlo"), 0700);
+  EXPECT_EQ(FileMode(env_.Home().path() + "/Korvana Brimlo"), 0700);
   EXPECT_EQ(FileMode(Folder()), 0700);
   int files = 0;
   for (const auto& file : std::filesystem::directory_iterator(Folder())) {
@@ -462,7 +460,7 @@ TEST_F(PasswordStoreTest, WithoutUserNameNothingIsStoredOrRemoved) {
   EXPECT_FALSE(op.SetPassword("", false));
   EXPECT_FALSE(op.RemovePassword());
 
-  EXPECT_FALSE(zukr::test::FileExists(home_.path() + "/Korvana Brimlo"));
+  EXPECT_FALSE(zukr::test::FileExists(env_.Home().path() + "/Korvana Brimlo"));
   EXPECT_EQ(CachedBlob(""), "<none>");
   EXPECT_TRUE(LogEntries().empty());
 }
