@@ -15,7 +15,6 @@
 #include "framework/http/rest_client.h"
 #include "support/service_env.h"
 #include "support/loopback_server.h"
-#include "support/proxy_env.h"
 #include "support/scripted_command.h"
 #include "support/temp_dir.h"
 
@@ -80,7 +79,6 @@ class RequestRunnersTest : public ::testing::Test {
     return url;
   }
 
-  NoProxyEnvironment noProxy;
   ServiceEnv folders;
   LoopbackServer server{Options()};
 };

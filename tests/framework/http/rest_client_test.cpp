@@ -16,7 +16,6 @@
 #include "framework/http/rest_client.h"
 #include "support/service_env.h"
 #include "support/loopback_server.h"
-#include "support/proxy_env.h"
 #include "support/scoped_env.h"
 #include "support/scripted_command.h"
 
@@ -102,7 +101,6 @@ class RestClientTest : public ::testing::Test {
     return server.LastRequest();
   }
 
-  NoProxyEnvironment noProxy;
   ServiceEnv folders;
   LoopbackServer server;
 };
