@@ -35,11 +35,15 @@ double ToSeconds(double value, const std::string& unit) {
   return value;
 }
 
+// The patterns are the report's own literals.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string Format(const char* pattern, double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, pattern, value);
   return buf;
 }
+#pragma GCC diagnostic pop
 
 class Results {
  public:
