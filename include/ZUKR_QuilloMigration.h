@@ -91,7 +91,7 @@ class ZUKRCOMM_EXPORT ZUKRReturnsErrorInfo {
   ZUKRServiceUrl serviceUrl;
 
  private:
-  // The library's one course of an answer reads and replaces the error record.
+  // The namespace's access struct (migration_base.h) finishes every answer and replaces the error record.
   friend struct zukr::quillomigration::Access;
 };
 
