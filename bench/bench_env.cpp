@@ -47,7 +47,7 @@ std::string SettingsBody() {
   for (const auto& key : kSettingsInts) body[key] = web::json::value::number(1000 + n++);
   for (const auto& key : kSettingsBools) body[key] = web::json::value::boolean(n++ % 2 == 0);
   web::json::value modules = web::json::value::array();
-  for (int i = 0; i < 4; ++i) modules[i] = web::json::value::string("Module" + std::to_string(i));
+  for (std::size_t i = 0; i < 4; ++i) modules[i] = web::json::value::string("Module" + std::to_string(i));
   body["ActivatedModules"] = modules;
   web::json::value texts = web::json::value::object();
   for (const auto& key : kCompanyTextFields) texts[key] = web::json::value::string("Standard text for " + key);

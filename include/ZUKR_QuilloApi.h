@@ -24,7 +24,9 @@ class value;
 namespace zukr {
 class HttpResponse;
 struct Record;
-struct RecordTable;
+namespace quilloapi {
+struct Access;
+}  // namespace quilloapi
 }  // namespace zukr
 
 namespace ZUKR_QuilloApi {
@@ -61,33 +63,23 @@ class ZUKRCOMM_EXPORT ZUKRFjApiBase : public ZUKRestBase {
   void _InitBaseUrl();
   int _TranslateQlErrorCode();
 
-  // The call machinery below works on the library's internal types; it stays out of the
-  // library's symbol table (ZUKRCOMM_NO_EXPORT), as only the library's own classes use it.
+  // Kept only until every operation calls through zukr::quilloapi::Access; they forward to it.
   using JsonReader = std::function<void(web::json::value& body)>;
-  // The whole exchange of a _Call whose answer is JSON. A 2xx answer: clearResult() drops
-  // the previous result, readResult builds the new one (a throw there, or a body that is
-  // not JSON, gives 898 and no result). Any other status: the error record. The body is
-  // the exchange's own: a reader may take texts out of it instead of copying them.
   ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, const JsonCommand& command, RestMethod method,
                                     const std::function<void()>& clearResult, const JsonReader& readResult);
-  // Sends the command, stores status and reason, logs; 0 when a 2xx answer waits in
-  // `answer` for the caller, else the transport code or the error path's code.
   ZUKRCOMM_NO_EXPORT int _Send(const char* className, const JsonCommand& command, RestMethod method,
                                 zukr::HttpResponse& answer);
-  // "ZUKR_QuilloApi::" + className + "::_Call()": the context of a call's log lines.
-  ZUKRCOMM_NO_EXPORT static std::string _LogContext(const char* className);
-  // Logs why a received answer could not be read, under "<context> [<step>]"; the JSON
-  // body goes with it when there is one.
   ZUKRCOMM_NO_EXPORT void _LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
                                                const std::string& path, const web::json::value* body);
-  ZUKRCOMM_NO_EXPORT const char* _BaseUrlText() const;
-  // A text member of a record into tmpStr; null without the record.
-  ZUKRCOMM_NO_EXPORT const char* _RecordText(const zukr::Record* record, int member);
 
   ZUKRServiceUrl service;  // baseUrl and lookupError of "QuilloApi" / "BaseUrl.quillo.Api"
   ZUKRText authorizationType;
   ZUKRText authorization;
   ZUKROwned<zukr::Record> errorRecord;  // ApiErrorRecord
+
+ private:
+  // The namespace's call machinery (services/accounting/quilloapi/api_access.h).
+  friend struct zukr::quilloapi::Access;
 };
 
 // ---- Paged register reads ------------------------------------------------
@@ -119,29 +111,13 @@ class ZUKRCOMM_EXPORT ZUKRPaginated : public ZUKRFjApiBase {
 
  protected:
   int _PreCall() override;
-  // One page: the command gets the paging inputs, the rows are read with the table.
-  ZUKRCOMM_NO_EXPORT int _CallPaged(const char* className, CGetPaginatedCmd& command, const zukr::RecordTable& rows);
-
-  ZUKRCOMM_NO_EXPORT const char* _Text(unsigned int row, int member);
-  ZUKRCOMM_NO_EXPORT int _Int(unsigned int row, int member);
-  ZUKRCOMM_NO_EXPORT double _Double(unsigned int row, int member);
-  ZUKRCOMM_NO_EXPORT bool _Bool(unsigned int row, int member);
-  // Lists inside a row: their length, their records' members and their texts.
-  ZUKRCOMM_NO_EXPORT unsigned int _Count(unsigned int row, int list);
-  ZUKRCOMM_NO_EXPORT const char* _Text(unsigned int row, int list, unsigned int entry, int member);
-  ZUKRCOMM_NO_EXPORT int _Int(unsigned int row, int list, unsigned int entry, int member);
-  ZUKRCOMM_NO_EXPORT double _Double(unsigned int row, int list, unsigned int entry, int member);
-  ZUKRCOMM_NO_EXPORT bool _Bool(unsigned int row, int list, unsigned int entry, int member);
-  ZUKRCOMM_NO_EXPORT const char* _ListText(unsigned int row, int list, unsigned int entry);
-
   const zukr::Record* meta = nullptr;  // PageMeta of `result`; null after every _PreCall
   int page = 0;
   int pageSize = 0;
   ZUKROwned<PagedResult> result;
 
  private:
-  ZUKRCOMM_NO_EXPORT const zukr::Record* _Row(unsigned int row) const;
-  ZUKRCOMM_NO_EXPORT const zukr::Record* _Entry(unsigned int row, int list, unsigned int entry) const;
+  friend struct zukr::quilloapi::Access;
 };
 
 // Delivery methods, delivery terms, units: rows of "Name", "Code", "Id" (units: "Abbreviation").
@@ -714,15 +690,10 @@ class ZUKRCOMM_EXPORT ZUKRFjCompanySettings : public ZUKRFjApiBase {
   bool GetUsesVatReportApproval();
 
  protected:
-  // The exchange of both operations: the answer becomes `settings`.
-  ZUKRCOMM_NO_EXPORT int _ExchangeSettings(const char* className, const JsonCommand& command, RestMethod method);
-
   ZUKROwned<zukr::Record> settings;  // CompanySettingsRecord
 
  private:
-  ZUKRCOMM_NO_EXPORT const char* _SettingText(int member);
-  ZUKRCOMM_NO_EXPORT int _SettingInt(int member);
-  ZUKRCOMM_NO_EXPORT bool _SettingBool(int member);
+  friend struct zukr::quilloapi::Access;
 };
 
 class ZUKRCOMM_EXPORT CGetCompanySettings : public ZUKRFjCompanySettings {

@@ -12,7 +12,7 @@
 
 namespace zukr {
 namespace quillomigration {
-struct AnswerCourse;
+struct Access;
 struct UploadKind;
 class BatchRecord;
 class BatchRecords;
@@ -91,8 +91,8 @@ class ZUKRCOMM_EXPORT ZUKRReturnsErrorInfo {
   ZUKRServiceUrl serviceUrl;
 
  private:
-  // The library's one course of an answer reads and replaces the error record.
-  friend struct zukr::quillomigration::AnswerCourse;
+  // The namespace's access struct (migration_base.h) finishes every answer and replaces the error record.
+  friend struct zukr::quillomigration::Access;
 };
 
 // Obtains the token of a customer id with the user's stored password.

@@ -2,13 +2,9 @@
 
 #include "ZUKRUsesUserData.h"
 #include "framework/credentials/password_store.h"
+#include "framework/text/error_codes.h"
 
 namespace {
-
-constexpr int kLoginFailed = 979;
-constexpr int kPasswordMissing = 997;
-constexpr int kCustomerIdMissing = 998;
-constexpr int kUsernameMissing = 999;
 
 bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
 
@@ -54,7 +50,7 @@ bool ZUKRUsesUserData::RemovePassword() {
 bool ZUKRUsesUserData::_UsesToken() { return false; }
 
 int ZUKRUsesUserData::_PreCall() {
-  if (IsEmpty(username)) return kUsernameMissing;
+  if (IsEmpty(username)) return zukr::kUsernameMissing;
 
   std::string blob;
   bool cached = false;
@@ -68,21 +64,21 @@ int ZUKRUsesUserData::_PreCall() {
 
   if (cached) {
     // A cached password that no longer unprotects leaves the last good one in place.
-    if (!UnprotectsToPassword(blob)) return kPasswordMissing;
+    if (!UnprotectsToPassword(blob)) return zukr::kPasswordMissing;
     protectedPassword.emplace() = std::move(blob);
   } else {
     // What the store holds is taken as it is, and stays out of the cache.
-    if (!zukr::ReadStoredPassword(*username, blob)) return kPasswordMissing;
+    if (!zukr::ReadStoredPassword(*username, blob)) return zukr::kPasswordMissing;
     protectedPassword.emplace() = std::move(blob);
-    if (!UnprotectsToPassword(*protectedPassword)) return kPasswordMissing;
+    if (!UnprotectsToPassword(*protectedPassword)) return zukr::kPasswordMissing;
   }
   return ZUKRestBase::_PreCall();
 }
 
 int ZUKRUsesUserData::_HandleErrors(int error) {
-  if (error == kLoginFailed) {
+  if (error == zukr::kLoginFailed) {
     if (!IsEmpty(username)) zukr::RemoveStoredPassword(*username);
-    return kLoginFailed;
+    return zukr::kLoginFailed;
   }
   return ZUKRestBase::_HandleErrors(error);
 }
@@ -97,6 +93,6 @@ ZUKRUsesCredentials::~ZUKRUsesCredentials() = default;
 bool ZUKRUsesCredentials::SetCustomerId(const char* id) { return _AssignMember(customerId, id); }
 
 int ZUKRUsesCredentials::_PreCall() {
-  if (IsEmpty(customerId)) return kCustomerIdMissing;
+  if (IsEmpty(customerId)) return zukr::kCustomerIdMissing;
   return ZUKRUsesUserData::_PreCall();
 }

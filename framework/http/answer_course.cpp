@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/http/request_runners.h"
+#include "framework/text/error_codes.h"
 #include "framework/settings/log.h"
 #include "framework/text/text_conversion.h"
 
@@ -27,8 +28,14 @@ AnswerCourse::AnswerCourse(const char* nameSpace, const char* className, const Z
                            std::string loggedPath)
     : AnswerCourse(CallContext(nameSpace, className), baseUrl, std::move(loggedPath)) {}
 
+AnswerCourse::AnswerCourse(std::string context, const ZUKRString* baseUrl, std::string loggedPath,
+                           HttpResponse& response)
+    : AnswerCourse(std::move(context), baseUrl, std::move(loggedPath)) {
+  external_ = &response;
+}
+
 int AnswerCourse::Store(int& httpStatus, ZUKRText& reasonPhrase) const {
-  StoreAnswerStatus(response_, httpStatus, reasonPhrase, context_.c_str(), BaseUrl(), loggedPath_);
+  StoreAnswerStatus(Response(), httpStatus, reasonPhrase, context_.c_str(), BaseUrl(), loggedPath_);
   return httpStatus;
 }
 
@@ -43,7 +50,7 @@ void AnswerCourse::LogFailure(const char* label, const std::exception& error, co
 
 bool AnswerCourse::ReadJson(web::json::value& body, const char* label) const {
   try {
-    body = response_.ExtractJson();
+    body = Response().ExtractJson();
     return true;
   } catch (const std::exception& error) {
     LogFailure(label, error);
@@ -53,13 +60,13 @@ bool AnswerCourse::ReadJson(web::json::value& body, const char* label) const {
 
 int AnswerCourse::ParseSuccess(const std::function<void(const web::json::value& body)>& parse) const {
   web::json::value body;
-  if (!ReadJson(body)) return 898;
+  if (!ReadJson(body)) return kUnreadableAnswer;
   try {
     parse(body);
     return 0;
   } catch (const std::exception& error) {
     LogFailure(" [extract_json]", error, &body);
-    return 898;
+    return kUnreadableAnswer;
   }
 }
 

@@ -41,11 +41,13 @@ class AnswerCourse {
   // context: the whole log context ("ZUKR_Morvex::CGetCases::_Call()").
   AnswerCourse(std::string context, const ZUKRString* baseUrl, std::string loggedPath);
   AnswerCourse(const char* nameSpace, const char* className, const ZUKRString* baseUrl, std::string loggedPath);
+  // The same over an answer the caller keeps (it outlives the course and is handed on).
+  AnswerCourse(std::string context, const ZUKRString* baseUrl, std::string loggedPath, HttpResponse& response);
 
   // What the runner takes: the caller name of its log line and where it stores the answer.
   const char* Context() const { return context_.c_str(); }
-  HttpResponse& Response() { return response_; }
-  const HttpResponse& Response() const { return response_; }
+  HttpResponse& Response() { return external_ ? *external_ : response_; }
+  const HttpResponse& Response() const { return external_ ? *external_ : response_; }
   const char* BaseUrl() const { return baseUrl_ ? baseUrl_->c_str() : nullptr; }
   const ZUKRString* ServiceBaseUrl() const { return baseUrl_; }  // what the runners log
   const std::string& LoggedPath() const { return loggedPath_; }
@@ -74,6 +76,7 @@ class AnswerCourse {
   const ZUKRString* baseUrl_;
   std::string loggedPath_;
   HttpResponse response_;
+  HttpResponse* external_ = nullptr;  // the caller's answer, when it keeps one
 };
 
 // A row of a code map: a service's value (a number or a name) and the library's code.

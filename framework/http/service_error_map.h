@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <map>
 
+#include "framework/text/error_codes.h"
+
 namespace zukr {
 
 struct ServiceErrorKey {
@@ -41,7 +43,7 @@ class ServiceErrorMap {
     auto hit = map_.find(ServiceErrorKey{code, errorType});
     if (hit != map_.end()) return hit->second;
     hit = map_.find(ServiceErrorKey{code, utility::string_t()});
-    return hit != map_.end() ? hit->second : 900;
+    return hit != map_.end() ? hit->second : kServiceInternalError;
   }
 
  private:

@@ -1,3 +1,4 @@
+#include "framework/text/error_codes.h"
 #include "framework/http/transport_errors.h"
 
 #include <cerrno>
@@ -42,13 +43,13 @@ struct CodeRow {
 
 // The WinHTTP numbers with a code of their own; the rest of the range is 893, anything else 899.
 constexpr CodeRow kCodeRows[] = {
-    {kWinHttpTimeout, 896},
-    {kWinHttpNameNotResolved, 897},
-    {kWinHttpConnectionError, 895},
-    {12031, 895},  // connection reset
-    {12037, 894},  // certificate date invalid
-    {12038, 894},  // certificate name invalid
-    {12157, 894},  // secure channel error
+    {kWinHttpTimeout, kConnectTimeout},
+    {kWinHttpNameNotResolved, kHostNotFound},
+    {kWinHttpConnectionError, kConnectionFailed},
+    {12031, kConnectionFailed},  // connection reset
+    {12037, kNoSecureConnection},  // certificate date invalid
+    {12038, kNoSecureConnection},  // certificate name invalid
+    {12157, kNoSecureConnection},  // secure channel error
 };
 
 bool IsWinHttpNumber(int number) { return number >= kWinHttpErrorBase && number <= kWinHttpErrorLast; }
@@ -69,7 +70,7 @@ int TransportCodeFromWinHttpError(int number) {
   for (const CodeRow& row : kCodeRows) {
     if (row.number == number) return row.code;
   }
-  return IsWinHttpNumber(number) ? 893 : 899;
+  return IsWinHttpNumber(number) ? kNetworkProblem : kCallFailed;
 }
 
 }  // namespace zukr

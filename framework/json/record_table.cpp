@@ -80,7 +80,7 @@ FieldValue ReadField(const web::json::value& object, const RecordField& field, c
       return value ? TextOf(*value, texts) : std::string();
     }
     case FieldKind::Int:
-      return ReadJsonInt(object, key, 0);
+      return ReadJsonInt(object, key, field.absent);
     case FieldKind::Double:
       return ReadJsonDouble(object, key);
     case FieldKind::Bool: {
@@ -134,7 +134,7 @@ std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTa
 template <class T>
 const T* MemberOf(const Record* record, int member) {
   if (!record || member < 0 || static_cast<std::size_t>(member) >= record->fields.size()) return nullptr;
-  return std::get_if<T>(&record->fields[member]);
+  return std::get_if<T>(&record->fields[static_cast<std::size_t>(member)]);
 }
 
 }  // namespace

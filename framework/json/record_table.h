@@ -10,12 +10,13 @@
 // The getters then read a member by its enum value (RecordText(record, UnitItem::Code)).
 //
 // Reading rules, the same for every kind: a text is the value when it is a JSON string,
-// else empty; an int the number as a 32-bit integer when the value is a JSON number,
-// else 0; a double the number, else 0.0; a bool the value when it is a JSON boolean, else
-// false; a list (of texts or of records) has one entry per element of a JSON array, in
-// order (an element of the wrong type gives an empty entry, which still counts), and no
-// entries for any other value. A field may sit in a nested object of the record
-// ("CompanyText" -> "OrderTextDomestic"); an absent or non-object parent reads as empty.
+// else empty; an int the number as a 32-bit integer when the value is a JSON number, the
+// field's `absent` value when the key is not there, else 0; a double the number, else 0.0;
+// a bool the value when it is a JSON boolean, else false; a list (of texts or of records)
+// has one entry per element of a JSON array, in order (an element of the wrong type gives
+// an empty entry, which still counts), and no entries for any other value. A field may sit
+// in a nested object of the record ("CompanyText" -> "OrderTextDomestic"); an absent or
+// non-object parent reads as empty.
 // Nothing here throws for a missing or mistyped value.
 #pragma once
 
@@ -38,6 +39,7 @@ struct RecordField {
   int member;                             // the field's place in the record (its kind's enum value)
   const char* parent = nullptr;           // key of the nested object that holds it; null: the record itself
   const RecordTable* records = nullptr;   // for FieldKind::Records: the kind of the list's records
+  int absent = 0;                         // for FieldKind::Int: the value when the key is not there
 };
 
 struct RecordTable {
@@ -49,10 +51,11 @@ struct RecordTable {
 };
 
 // A table whose members are 0, 1, 2, ... in table order: the record's storage follows it.
+// Any table of fields with a `member` (record tables, the batch engine's field tables).
 // (Whether a list field names its record kind is not asked here: the address of a table
 // defined in another file is no constant under every build's options.)
-template <std::size_t N>
-constexpr bool InMemberOrder(const RecordField (&table)[N]) {
+template <class Field, std::size_t N>
+constexpr bool InMemberOrder(const Field (&table)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     if (table[i].member != static_cast<int>(i)) return false;
   }

@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "framework/text/error_codes.h"
 #include "ZUKRBase.h"
 #include "framework/http/rest_client.h"
 #include "framework/settings/settings.h"
@@ -73,7 +74,7 @@ int ZUKRestBase::Call() {
     return _HandleErrors(_Call());
   } catch (...) {
     // Nothing may escape into the host; an unexpected failure is "the call failed".
-    return 899;
+    return zukr::kCallFailed;
   }
 }
 
@@ -83,7 +84,7 @@ const char* ZUKRestBase::ReasonPhrase() const { return reasonPhrase ? reasonPhra
 
 bool ZUKRestBase::_UsesToken() { return true; }
 
-int ZUKRestBase::_Call() { return 600; }
+int ZUKRestBase::_Call() { return zukr::kLibraryInternalError; }
 
 int ZUKRestBase::_PreCall() {
   reasonPhrase.reset();
@@ -99,7 +100,7 @@ int ZUKRestBase::_HandleErrors(int error) {
     case 302:
     case 404:
     case 502:
-    case 897:
+    case zukr::kHostNotFound:
       return _ReInitBaseUri(error);
     default:
       return error;
@@ -135,7 +136,7 @@ bool ZUKRestProgramData::SetProgramName(const char* name) { return _AssignMember
 bool ZUKRestProgramData::SetProgramVersion(const char* version) { return _AssignMember(programVersion, version); }
 
 int ZUKRestProgramData::_PreCall() {
-  if (!programName || programName->empty()) return 994;
-  if (!programVersion || programVersion->empty()) return 993;
+  if (!programName || programName->empty()) return zukr::kMissingInput1;
+  if (!programVersion || programVersion->empty()) return zukr::kMissingInput2;
   return ZUKRestApiToken::_PreCall();
 }

@@ -1,16 +1,15 @@
 #include "framework/platform/profile_file.h"
 
+#include "framework/platform/file_primitives.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <map>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -185,33 +184,16 @@ std::string_view CookedValue(std::string_view raw) {
 
 // False when the file cannot be read; *missing tells a file that is not there apart
 // from one that is there but cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& out, bool* missing) {
-  out.clear();
-  if (missing) *missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (missing) *missing = (errno == ENOENT);
-    return false;
-  }
-  char chunk[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.append(chunk, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return true;
+bool ReadProfileFile(const std::string& path, std::string& out, bool* missing) {
+  const FileReadResult read = ReadWholeFile(path, out);
+  if (missing) *missing = read == FileReadResult::kMissing;
+  return read == FileReadResult::kOk;
 }
 
 // The cooked value of [section] key, or false when the file, section or key is missing.
 bool LookUp(std::string_view section, std::string_view key, const std::string& path, std::string& value) {
   std::string text;
-  if (!ReadWholeFile(path, text, nullptr)) return false;
+  if (!ReadProfileFile(path, text, nullptr)) return false;
   Profile profile(text);
   const Section* s = profile.FindSection(Trim(section));
   if (!s) return false;
@@ -317,123 +299,6 @@ std::string ComposeWrite(std::string_view text, std::string_view section, std::s
   return out;
 }
 
-mode_t ProcessUmask() {
-  // umask() can only be read by setting it, which would race with other threads.
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, 6, "Umask:") == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-  }
-  return 022;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Writes the bytes to a new file in the INI file's folder and renames it over the
-// INI file, so that the file is at every moment either the old or the new whole text.
-bool ReplaceFile(const std::string& path, std::string_view bytes, const struct stat* old) {
-  std::string tempPath = path + ".XXXXXX";
-  std::vector<char> name(tempPath.begin(), tempPath.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~ProcessUmask());
-  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0;
-  if (ok && old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid())) {
-    // The new inode would otherwise belong to whoever wrote last; where we may, the
-    // file keeps its owner and group. Not being allowed to is no reason to fail.
-    (void)::fchown(fd, old->st_uid, old->st_gid);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(name.data(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(name.data());
-    return false;
-  }
-  int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    (void)::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
-// flock() keeps processes apart; the mutex does the same for the threads of this one,
-// since file locks are not reliably exclusive between threads on every file system.
-std::mutex& ThreadLockFor(dev_t dev, ino_t ino) {
-  static std::mutex registryMutex;
-  static std::map<std::pair<dev_t, ino_t>, std::mutex> registry;
-  std::lock_guard<std::mutex> guard(registryMutex);
-  return registry[{dev, ino}];
-}
-
-// The exclusive right to change one INI file, held from before its read until after
-// its rename. The lock sits on a companion file, because the rename gives the INI
-// file a new inode with each write.
-class WriteLock {
- public:
-  WriteLock() = default;
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-  ~WriteLock() { Release(); }
-
-  bool Acquire(const std::string& path) {
-    std::string lockPath = path + ".lock";
-    for (;;) {
-      fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-      if (fd_ < 0) return false;
-      struct stat held;
-      if (::fstat(fd_, &held) != 0) {
-        Release();
-        return false;
-      }
-      thread_ = std::unique_lock<std::mutex>(ThreadLockFor(held.st_dev, held.st_ino));
-      int rc;
-      do {
-        rc = ::flock(fd_, LOCK_EX);
-      } while (rc != 0 && errno == EINTR);
-      if (rc != 0) {
-        Release();
-        return false;
-      }
-      // A lock file removed or replaced while we waited locks nobody else out.
-      struct stat now;
-      if (::stat(lockPath.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
-        return true;
-      }
-      Release();
-    }
-  }
-
- private:
-  void Release() {
-    if (fd_ >= 0) {
-      ::close(fd_);  // drops the flock
-      fd_ = -1;
-    }
-    thread_ = std::unique_lock<std::mutex>();  // unlocks when held
-  }
-
-  int fd_ = -1;
-  std::unique_lock<std::mutex> thread_;
-};
-
 bool WriteEntry(std::string_view section, std::string_view key, std::string_view value, const std::string& path) {
   if (!WritableEntry(section, key, value)) return false;
   section = Trim(section);
@@ -444,17 +309,20 @@ bool WriteEntry(std::string_view section, std::string_view key, std::string_view
   struct stat target;
   if (path.empty() || (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))) return false;
 
-  WriteLock lock;
-  if (!lock.Acquire(path)) return false;
+  // The lock sits on a companion file, because the rename gives the INI file a new inode
+  // with each write; it is held from before the read until after the rename.
+  FileLock lock;
+  if (!lock.Acquire(path + ".lock", 0666)) return false;
   std::string text;
   bool missing = false;
   struct stat old;
-  bool exists = ReadWholeFile(path, text, &missing);
+  bool exists = ReadProfileFile(path, text, &missing);
   if (!exists && !missing) return false;
   if (exists && ::stat(path.c_str(), &old) != 0) return false;
   std::string updated = ComposeWrite(text, section, key, value);
   if (exists && updated == text) return true;
-  return ReplaceFile(path, updated, exists ? &old : nullptr);
+  const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~ProcessUmask(022));
+  return ReplaceFileWith(path, updated, mode, exists ? &old : nullptr, true);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
 
 namespace zukr::platform {
 namespace {
@@ -49,66 +48,6 @@ bool EnsureFolderChain(const std::string& folder) {
     if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST && !IsFolder(prefix)) return false;
   }
   return IsFolder(folder);
-}
-
-FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kFailed;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return FileReadResult::kFailed;
-  }
-  // One byte more than the size seen tells a file that grew meanwhile from one
-  // that fits; the buffer is never reallocated, so a secret read here leaves no
-  // stray copy behind once the caller wipes the result.
-  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      bytes.clear();
-      return FileReadResult::kFailed;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > static_cast<std::size_t>(st.st_size)) {
-    bytes.clear();
-    return FileReadResult::kFailed;
-  }
-  bytes.resize(got);
-  return FileReadResult::kOk;
-}
-
-std::string WriteTempFile(const std::string& folder, const std::string& bytes) {
-  std::string pattern = folder + "/.tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return std::string();
-  bool ok = ::fchmod(fd, 0600) == 0;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
-    ::unlink(name.data());
-    return std::string();
-  }
-  return std::string(name.data());
 }
 
 void AppendU32(std::string& out, std::uint32_t value) {

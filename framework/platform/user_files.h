@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/platform/file_primitives.h"
+
 namespace zukr::platform {
 
 // ${XDG_CONFIG_HOME:-$HOME/.config}/Korvana Brimlo/ZUComm, read from the
@@ -17,16 +19,7 @@ std::string UserConfigFolder();
 // exist keep their mode. True when the folder exists afterwards.
 bool EnsureFolderChain(const std::string& folder);
 
-enum class FileReadResult { kOk, kMissing, kFailed };
-
-// The whole regular file. kFailed for anything but a regular file, a read
-// error, or more than maxBytes.
-FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
-
-// Writes bytes to a new file of mode 0600 in folder, flushed to disk, so that
-// it can be renamed or linked into place whole. Returns its path, "" on failure
-// (nothing is left behind then).
-std::string WriteTempFile(const std::string& folder, const std::string& bytes);
+// ReadWholeFile and WriteTempFile: framework/platform/file_primitives.h.
 
 // The files keep their numbers as unsigned 32-bit little-endian fields.
 void AppendU32(std::string& out, std::uint32_t value);

@@ -3,12 +3,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -135,48 +133,8 @@ LoadResult LoadStore(const std::string& folder, Entries& entries) {
 bool CommitStore(const std::string& folder, const Entries& entries) {
   std::string bytes = SerializeStore(entries);
   if (bytes.size() > kMaxStoreBytes) return false;
-  std::string temp = WriteTempFile(folder, bytes);
-  if (temp.empty()) return false;
-  if (::rename(temp.c_str(), StorePath(folder).c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceFileWith(StorePath(folder), bytes, 0600);
 }
-
-// Threads of this process exclude each other through the mutex; other
-// processes through flock on a file that, unlike the store, is never replaced.
-class StoreLock {
- public:
-  explicit StoreLock(const std::string& folder) : guard_(Mutex()) {
-    std::string path = folder + "/" + kUserStoreLockFileName;
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    int rc;
-    do {
-      rc = ::flock(fd_, LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~StoreLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing drops the flock
-  }
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-
-  bool held() const { return fd_ >= 0; }
-
- private:
-  static std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-  }
-  std::lock_guard<std::mutex> guard_;
-  int fd_ = -1;
-};
 
 enum class Change { kWrite, kNone, kRefuse };
 
@@ -185,8 +143,9 @@ enum class Change { kWrite, kNone, kRefuse };
 // damaged one is left alone.
 template <typename ChangeFn>
 bool ChangeStore(const std::string& folder, ChangeFn change) {
-  StoreLock lock(folder);
-  if (!lock.held()) return false;
+  // The lock file, unlike the store, is never replaced.
+  FileLock lock;
+  if (!lock.Acquire(folder + "/" + kUserStoreLockFileName, 0600)) return false;
   Entries entries;
   LoadResult loaded = LoadStore(folder, entries);
   if (loaded == LoadResult::kDamaged) return false;

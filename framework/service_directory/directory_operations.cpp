@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/text/error_codes.h"
 #include "ZUKR_ServiceDirectory.h"
+#include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
 #include "framework/settings/log.h"
 #include "framework/http/request_runners.h"
@@ -16,40 +18,26 @@ namespace {
 
 using ZUKR_ServiceDirectory::ServiceEntry;
 
-// What one directory GET gave.
+// What one directory GET gave once an answer came: its status and reason are in the
+// operation (and logged); a 2xx body that cannot be read is logged under
+// "<logName> [extract_json]" and leaves bodyRead false.
 struct DirectoryReply {
-  int code = 0;           // the runner's code; the rest is only set when it is 0
-  int status = 0;
-  utility::string_t reason;
-  bool bodyRead = false;  // a 2xx body was read as JSON into body
+  bool success = false;  // a 2xx status
+  bool bodyRead = false;
   web::json::value body;
 };
 
-bool IsSuccess(int status) { return status >= 200 && status <= 299; }
-
-// Sends the command, logs the answer and, for a 2xx status, reads its body. A body
-// that cannot be read is logged under "<logName> [extract_json]".
-DirectoryReply GetFromDirectory(const char* logName, ZUKRestClient& client, JsonCommand& command) {
-  DirectoryReply reply;
+// 0 once an answer came, else the runner's code.
+int GetFromDirectory(const char* logName, ZUKRestClient& client, JsonCommand& command, int& httpStatus,
+                     ZUKRText& reasonPhrase, DirectoryReply& reply) {
   const utility::string_t path = command.GetPath();
   const std::string baseUrl = zukr::LoadDirectoryBaseUrl();
-  zukr::HttpResponse response;
-  reply.code = zukr::RunGetJson(logName, response, client, command, path, &baseUrl);
-  if (reply.code != 0) return reply;
-
-  reply.status = response.StatusCode();
-  reply.reason = response.ReasonPhrase();
-  zukr::LogHttpResult(reply.status, zukr::WideToAnsi(reply.reason).c_str(), baseUrl.c_str(), path, logName);
-  if (!IsSuccess(reply.status)) return reply;
-  try {
-    reply.body = response.ExtractJson();
-    reply.bodyRead = true;
-  } catch (const std::exception& error) {
-    const std::string context = std::string(logName) + " [extract_json]";
-    zukr::LogException(error.what(), zukr::ExceptionTypeName(error).c_str(), baseUrl.c_str(), path,
-                       context.c_str());
-  }
-  return reply;
+  zukr::AnswerCourse course(logName, &baseUrl, path);
+  int code = zukr::RunGetJson(course.Context(), course.Response(), client, command, path, &baseUrl);
+  if (code != 0) return code;
+  reply.success = zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase));
+  if (reply.success) reply.bodyRead = course.ReadJson(reply.body);
+  return 0;
 }
 
 }  // namespace
@@ -79,7 +67,7 @@ std::string ZUKServiceDirectoryBase::_CountryInForce() const {
 }
 
 int ZUKServiceDirectoryBase::_PreCall() {
-  if ((!countryCode || countryCode->empty()) && zukr::LoadDirectoryCountryCode().empty()) return 994;
+  if ((!countryCode || countryCode->empty()) && zukr::LoadDirectoryCountryCode().empty()) return zukr::kMissingInput1;
   // The directory's requests carry no credentials.
   _SetClient(new ZUKRestClient(zukr::AnsiToWide(zukr::LoadDirectoryBaseUrl()), U(""), U(""), U(""), U("")));
   return ZUKRestBase::_PreCall();
@@ -99,19 +87,19 @@ const char* CGetService::GetId() { return entry ? _TmpText(entry->id) : nullptr;
 const char* CGetService::GetUri() { return entry ? _TmpText(entry->uri) : nullptr; }
 
 int CGetService::_PreCall() {
-  if (!serviceId || serviceId->empty()) return 993;
+  if (!serviceId || serviceId->empty()) return zukr::kMissingInput2;
   return ZUKServiceDirectoryBase::_PreCall();
 }
 
 int CGetService::_Call() {
   zukr::CGetServiceCmd command(_CountryInForce(), zukr::ToWideString(serviceId));
-  DirectoryReply reply = GetFromDirectory("ZUKR_ServiceDirectory::CGetService::_Call()", *client, command);
-  if (reply.code != 0) return reply.code;
-  httpStatus = reply.status;
-  _AssignFromWide(reasonPhrase, reply.reason);
-  if (!IsSuccess(reply.status)) return ReasonToError();
+  DirectoryReply reply;
+  const int code =
+      GetFromDirectory("ZUKR_ServiceDirectory::CGetService::_Call()", *client, command, httpStatus, reasonPhrase, reply);
+  if (code != 0) return code;
+  if (!reply.success) return ReasonToError();
   entry.reset();
-  if (!reply.bodyRead) return 898;
+  if (!reply.bodyRead) return zukr::kUnreadableAnswer;
   entry = ZUKROwned<ServiceEntry>(zukr::ReadServiceEntry(reply.body));
   return 0;
 }
@@ -145,14 +133,14 @@ int CGetServices::_Call() {
   if (serviceIds)
     for (const ZUKRString& id : *serviceIds) ids.push_back(zukr::AnsiToWide(id));
   zukr::CGetServicesCmd command(_CountryInForce(), std::move(ids));
-  DirectoryReply reply = GetFromDirectory("ZUKR_ServiceDirectory::CGetServices::_Call()", *client, command);
-  if (reply.code != 0) return reply.code;
-  httpStatus = reply.status;
-  _AssignFromWide(reasonPhrase, reply.reason);
-  if (!IsSuccess(reply.status)) return ReasonToError();
+  DirectoryReply reply;
+  const int code =
+      GetFromDirectory("ZUKR_ServiceDirectory::CGetServices::_Call()", *client, command, httpStatus, reasonPhrase, reply);
+  if (code != 0) return code;
+  if (!reply.success) return ReasonToError();
   std::vector<ServiceEntry>& list = entries.emplace();
   list.clear();
-  if (!reply.bodyRead) return 898;
+  if (!reply.bodyRead) return zukr::kUnreadableAnswer;
   // Any other JSON type than an array is an answer without entries.
   if (reply.body.is_array())
     for (const web::json::value& element : reply.body.as_array()) list.push_back(zukr::ReadServiceEntry(element));

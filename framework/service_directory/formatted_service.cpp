@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/text/error_codes.h"
 #include "ZUKR_ServiceDirectory.h"
 #include "framework/credentials/md5_hash.h"
 #include "framework/text/text_conversion.h"
@@ -91,7 +92,7 @@ bool CGetFormattedService::SetChatbot(bool value) {
 
 // Every call adds the ids again: a second Call() asks for each of them twice.
 int CGetFormattedService::_PreCall() {
-  if (!HasText(service)) return 994;
+  if (!HasText(service)) return zukr::kMissingInput1;
   AddService(("FormatEndpoint." + *service).c_str());
   if (HasText(suffix)) AddService(("FormatEndpoint." + *service + "." + *suffix).c_str());
   return ZUKServiceDirectoryBase::_PreCall();

@@ -1,3 +1,4 @@
+#include "framework/text/error_codes.h"
 #include "framework/settings/base_url.h"
 
 #include <cctype>
@@ -52,7 +53,7 @@ std::string LookupServiceUrl(const char* serviceId, int& error) {
     const char* uri = lookup.GetUri();
     return uri ? uri : "";
   } catch (...) {
-    error = 899;
+    error = kCallFailed;
     return {};
   }
 }
@@ -81,7 +82,7 @@ int ReResolveServiceBaseUrl(int error, const ZUKRString& current, const char* se
   if (Lowered(fresh) == Lowered(current)) return error;
   std::lock_guard<std::mutex> lock(baseUrlMutex);
   WriteBaseUrlKey(section, fresh);
-  return 985;
+  return kTemporaryError;
 }
 
 void ReadIniBaseUrl(const char* section, char* buffer, int size) {
@@ -105,7 +106,7 @@ void WriteIniBaseUrl(const char* section, const char* url) {
 
 int ZUKRServiceUrl::_PreCreateClient() {
   _InitBaseUrl();
-  return baseUrl->empty() ? 986 : 0;
+  return baseUrl->empty() ? zukr::kUrlInitFailed : 0;
 }
 
 void ZUKRServiceUrl::_InitBaseUrl() { zukr::ResolveServiceBaseUrl(baseUrl.emplace(), section_, serviceId_, lookupError); }
@@ -120,7 +121,7 @@ const char* ZUKRMiscFunc::GetBaseUrl(const char* serviceId, int& error) {
   try {
     tmpStr.emplace() = zukr::LookupServiceUrl(serviceId, error);
   } catch (...) {
-    error = 899;
+    error = zukr::kCallFailed;
     tmpStr.emplace().clear();
   }
   return tmpStr->c_str();

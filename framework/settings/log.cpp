@@ -22,7 +22,7 @@ std::atomic<bool> loggingEnabled{false};
 bool IsSecretKey(const utility::string_t& key) {
   std::string lower;
   lower.reserve(key.size());
-  for (unsigned char c : key) lower.push_back(static_cast<char>(std::tolower(c)));
+  for (char c : key) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   static const char* const kSecretParts[] = {"password", "passwd", "token", "secret", "authorization",
                                              "apikey", "api_key"};
   for (const char* part : kSecretParts) {

@@ -18,6 +18,8 @@
 #define ZUKR_SUPPORT_PHONE_NO "00 00 00 00"
 #endif
 
+#include <cstddef>
+
 namespace zukr {
 
 // Windows language ids that select a table; every other id gets an English notice.
@@ -27,15 +29,19 @@ constexpr unsigned short kLanguageNorwegian = 1044;
 // Size of the per-thread buffer GetErrorText returns, terminating zero included.
 constexpr int kErrorTextBufferSize = 1024;
 
-// One row of a language's table; a table ends with the row whose code is 0.
-struct ErrorTextEntry {
+// One code's texts in both languages.
+struct ErrorTextRow {
   int code;
-  const char* text;
+  const char* swedish;
+  const char* norwegian;
 };
 
-// A language's rows and the texts for codes without a row.
+// The rows of every code that has texts of its own.
+const ErrorTextRow* ErrorTextRows(std::size_t& count);
+
+// A language's column of the rows and the texts for codes without a row.
 struct ErrorTextLanguage {
-  const ErrorTextEntry* rows;
+  const char* ErrorTextRow::*text;
   const char* unknownServerError;    // 100 to 199
   const char* serverNotResponding;   // 200 to 299 and 500 to 599
   const char* communicationFailed;   // 400 to 499

@@ -123,7 +123,8 @@ const char* UrlFormEncode(std::string& out, const char* text) {
   if (!text || !*text) return out.c_str();
   const std::string utf8 = WideToUtf8(AnsiToWide(text));
   static const char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : utf8) {
+  for (const char ch : utf8) {
+    const unsigned char c = static_cast<unsigned char>(ch);
     if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
       out += static_cast<char>(c);
     } else if (c == ' ') {

@@ -19,12 +19,14 @@
 #include "framework/json/record_table.h"
 #include "framework/settings/settings.h"
 #include "fuzz/fuzz_support.h"
+#include "services/accounting/quilloapi/api_access.h"
 #include "services/accounting/quilloapi/paged_list.h"
-#include "support/isolated_settings.h"
+#include "support/service_env.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
 using namespace zukr;
+using zukr::quilloapi::Access;
 
 namespace {
 
@@ -61,27 +63,27 @@ class CGetFuzzRows : public ZUKR_QuilloApi::ZUKRPaginated {
  public:
   // Every getter of row i, up to one entry past the end of its lists.
   void ReadRow(unsigned int i) {
-    const char* id = _Text(i, Row::Id);
+    const char* id = Access::Text(*this, i, Row::Id);
     ZUKR_FUZZ_CHECK((id != nullptr) == (i < GetNumberOfItems()));
-    (void)_Int(i, Row::Number);
-    (void)_Double(i, Row::Amount);
-    (void)_Bool(i, Row::Flag);
-    ZUKR_FUZZ_CHECK((_Text(i, Row::City) != nullptr) == (i < GetNumberOfItems()));
-    const unsigned int lines = _Count(i, Row::Lines);
+    (void)Access::Int(*this, i, Row::Number);
+    (void)Access::Double(*this, i, Row::Amount);
+    (void)Access::Bool(*this, i, Row::Flag);
+    ZUKR_FUZZ_CHECK((Access::Text(*this, i, Row::City) != nullptr) == (i < GetNumberOfItems()));
+    const unsigned int lines = Access::Count(*this, i, Row::Lines);
     for (unsigned int j = 0; j <= lines; ++j) {
-      ZUKR_FUZZ_CHECK((_Text(i, Row::Lines, j, Line::Text) != nullptr) == (j < lines));
-      (void)_Double(i, Row::Lines, j, Line::Quantity);
-      (void)_Bool(i, Row::Lines, j, Line::Done);
-      (void)_Int(i, Row::Lines, j, Line::Count);
+      ZUKR_FUZZ_CHECK((Access::Text(*this, i, Row::Lines, j, Line::Text) != nullptr) == (j < lines));
+      (void)Access::Double(*this, i, Row::Lines, j, Line::Quantity);
+      (void)Access::Bool(*this, i, Row::Lines, j, Line::Done);
+      (void)Access::Int(*this, i, Row::Lines, j, Line::Count);
     }
-    const unsigned int tags = _Count(i, Row::Tags);
-    for (unsigned int j = 0; j <= tags; ++j) ZUKR_FUZZ_CHECK((_ListText(i, Row::Tags, j) != nullptr) == (j < tags));
+    const unsigned int tags = Access::Count(*this, i, Row::Tags);
+    for (unsigned int j = 0; j <= tags; ++j) ZUKR_FUZZ_CHECK((Access::ListText(*this, i, Row::Tags, j) != nullptr) == (j < tags));
   }
 
  protected:
   int _Call() override {
     ZUKR_QuilloApi::CGetPaginatedCmd command(U("fuzzrows"));
-    return _CallPaged("CGetFuzzRows", command, kRow);
+    return Access::CallPaged(*this, "CGetFuzzRows", command, kRow);
   }
 };
 
@@ -135,10 +137,10 @@ void CallOnce() {
 // The process settings of the run: INI, log and user folders of their own, no proxy,
 // the accounting API and the service directory on loopback servers.
 struct Services {
-  test::IsolatedSettings settings;
+  test::ServiceEnv settings;
   test::LoopbackServer api;
   test::LoopbackServer directory;
-  std::string logFile = JoinPath(settings.logFolder().path(), kLogFileName);
+  std::string logFile = JoinPath(settings.LogFolder(), kLogFileName);
   std::string directoryAnswer;
 
   Services() {

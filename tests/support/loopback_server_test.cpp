@@ -96,7 +96,8 @@ class RawClient {
     X509_VERIFY_PARAM* param = SSL_get0_param(ssl_);
     if (X509_VERIFY_PARAM_set1_ip_asc(param, expectedHost.c_str()) != 1) {
       X509_VERIFY_PARAM_set1_host(param, expectedHost.c_str(), 0);
-      SSL_set_tlsext_host_name(ssl_, expectedHost.c_str());
+      // The macro form casts in the old style.
+      SSL_ctrl(ssl_, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, const_cast<char*>(expectedHost.c_str()));
     }
     ERR_clear_error();
     bool ok = SSL_connect(ssl_) == 1;

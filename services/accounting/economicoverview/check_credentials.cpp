@@ -1,6 +1,6 @@
 // The credential check: the user's stored password, decrypted, goes in the body of one POST.
 #include "ZUKR_EconomicOverview.h"
-#include "framework/json/answer_json.h"
+#include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
 #include "framework/json/json_readers.h"
@@ -96,20 +96,14 @@ int CCheckCredentials::_Call() {
                                zukr::ToWideString(customerId), zukr::ToWideString(username),
                                password);
   const utility::string_t path = utility::string_t(kPathPrefix) + command.GetPath();
-  const char* baseUrl = serviceUrl.baseUrl->c_str();
-
-  zukr::HttpResponse response;
-  int result = zukr::RunPostJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-
-  httpStatus = response.StatusCode();
-  _AssignFromWide(reasonPhrase, response.ReasonPhrase());
-  zukr::LogHttpResult(httpStatus, reasonPhrase->c_str(), baseUrl, path, kLogName);
-  if (httpStatus < 200 || httpStatus > 299) return ReasonToError();
+  if (!zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase))) return ReasonToError();
 
   uploadPermission.reset();
   web::json::value body;
-  if (!zukr::ExtractJsonLogged(response, body, std::string(kLogName) + " [extract_json]", baseUrl, path)) return 898;
+  if (!course.ReadJson(body)) return 898;
   const web::json::value* permission = zukr::FindJsonField(body, U("UploadPermission"));
   uploadPermission = ZUKROwned<bool>(permission && permission->is_boolean() && permission->as_bool());
   return 0;

@@ -1,9 +1,12 @@
 // Articles with their labels, and article account codings. The label record is the
 // customers' as well.
 #include "services/accounting/quilloapi/label_record.h"
+#include "services/accounting/quilloapi/api_access.h"
 #include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 constexpr zukr::RecordField kLabelFields[] = {
@@ -155,44 +158,44 @@ bool CGetArticles::SetShowPricesWithTwoDecimals(bool show) {
 int CGetArticles::_Call() {
   CGetArticlesCmd command(showPricesWithTwoDecimals);
   command.FilterByIdOrTime(id, U("ChangedUtc"), modifiedUtc);
-  return _CallPaged("CGetArticles", command, kArticleItem);
+  return Access::CallPaged(*this, "CGetArticles", command, kArticleItem);
 }
 
-const char* CGetArticles::GetId(unsigned int i) { return _Text(i, ArticleItem::Id); }
-bool CGetArticles::GetIsActive(unsigned int i) { return _Bool(i, ArticleItem::IsActive); }
-const char* CGetArticles::GetNumber(unsigned int i) { return _Text(i, ArticleItem::Number); }
-const char* CGetArticles::GetName(unsigned int i) { return _Text(i, ArticleItem::Name); }
-const char* CGetArticles::GetNameEnglish(unsigned int i) { return _Text(i, ArticleItem::NameEnglish); }
-double CGetArticles::GetNetPrice(unsigned int i) { return _Double(i, ArticleItem::NetPrice); }
-double CGetArticles::GetGrossPrice(unsigned int i) { return _Double(i, ArticleItem::GrossPrice); }
-const char* CGetArticles::GetCodingId(unsigned int i) { return _Text(i, ArticleItem::CodingId); }
-const char* CGetArticles::GetCodingName(unsigned int i) { return _Text(i, ArticleItem::CodingName); }
-const char* CGetArticles::GetUnitId(unsigned int i) { return _Text(i, ArticleItem::UnitId); }
-const char* CGetArticles::GetUnitName(unsigned int i) { return _Text(i, ArticleItem::UnitName); }
-const char* CGetArticles::GetUnitAbbreviation(unsigned int i) { return _Text(i, ArticleItem::UnitAbbreviation); }
-double CGetArticles::GetStockBalance(unsigned int i) { return _Double(i, ArticleItem::StockBalance); }
+const char* CGetArticles::GetId(unsigned int i) { return Access::Text(*this, i, ArticleItem::Id); }
+bool CGetArticles::GetIsActive(unsigned int i) { return Access::Bool(*this, i, ArticleItem::IsActive); }
+const char* CGetArticles::GetNumber(unsigned int i) { return Access::Text(*this, i, ArticleItem::Number); }
+const char* CGetArticles::GetName(unsigned int i) { return Access::Text(*this, i, ArticleItem::Name); }
+const char* CGetArticles::GetNameEnglish(unsigned int i) { return Access::Text(*this, i, ArticleItem::NameEnglish); }
+double CGetArticles::GetNetPrice(unsigned int i) { return Access::Double(*this, i, ArticleItem::NetPrice); }
+double CGetArticles::GetGrossPrice(unsigned int i) { return Access::Double(*this, i, ArticleItem::GrossPrice); }
+const char* CGetArticles::GetCodingId(unsigned int i) { return Access::Text(*this, i, ArticleItem::CodingId); }
+const char* CGetArticles::GetCodingName(unsigned int i) { return Access::Text(*this, i, ArticleItem::CodingName); }
+const char* CGetArticles::GetUnitId(unsigned int i) { return Access::Text(*this, i, ArticleItem::UnitId); }
+const char* CGetArticles::GetUnitName(unsigned int i) { return Access::Text(*this, i, ArticleItem::UnitName); }
+const char* CGetArticles::GetUnitAbbreviation(unsigned int i) { return Access::Text(*this, i, ArticleItem::UnitAbbreviation); }
+double CGetArticles::GetStockBalance(unsigned int i) { return Access::Double(*this, i, ArticleItem::StockBalance); }
 const char* CGetArticles::GetStockBalanceManuallyChangedUtc(unsigned int i) {
-  return _Text(i, ArticleItem::StockBalanceManuallyChangedUtc);
+  return Access::Text(*this, i, ArticleItem::StockBalanceManuallyChangedUtc);
 }
-double CGetArticles::GetStockBalanceReserved(unsigned int i) { return _Double(i, ArticleItem::StockBalanceReserved); }
-double CGetArticles::GetStockBalanceAvailable(unsigned int i) { return _Double(i, ArticleItem::StockBalanceAvailable); }
-const char* CGetArticles::GetChangedUtc(unsigned int i) { return _Text(i, ArticleItem::ChangedUtc); }
-int CGetArticles::GetHouseWorkType(unsigned int i) { return _Int(i, ArticleItem::HouseWorkType); }
-double CGetArticles::GetPurchasePrice(unsigned int i) { return _Double(i, ArticleItem::PurchasePrice); }
+double CGetArticles::GetStockBalanceReserved(unsigned int i) { return Access::Double(*this, i, ArticleItem::StockBalanceReserved); }
+double CGetArticles::GetStockBalanceAvailable(unsigned int i) { return Access::Double(*this, i, ArticleItem::StockBalanceAvailable); }
+const char* CGetArticles::GetChangedUtc(unsigned int i) { return Access::Text(*this, i, ArticleItem::ChangedUtc); }
+int CGetArticles::GetHouseWorkType(unsigned int i) { return Access::Int(*this, i, ArticleItem::HouseWorkType); }
+double CGetArticles::GetPurchasePrice(unsigned int i) { return Access::Double(*this, i, ArticleItem::PurchasePrice); }
 const char* CGetArticles::GetPurchasePriceManuallyChangedUtc(unsigned int i) {
-  return _Text(i, ArticleItem::PurchasePriceManuallyChangedUtc);
+  return Access::Text(*this, i, ArticleItem::PurchasePriceManuallyChangedUtc);
 }
-bool CGetArticles::GetSendToWebshop(unsigned int i) { return _Bool(i, ArticleItem::SendToWebshop); }
-bool CGetArticles::GetUsesMoss(unsigned int i) { return _Bool(i, ArticleItem::UsesMoss); }
-unsigned int CGetArticles::GetNumberOfLabels(unsigned int i) { return _Count(i, ArticleItem::ArticleLabels); }
+bool CGetArticles::GetSendToWebshop(unsigned int i) { return Access::Bool(*this, i, ArticleItem::SendToWebshop); }
+bool CGetArticles::GetUsesMoss(unsigned int i) { return Access::Bool(*this, i, ArticleItem::UsesMoss); }
+unsigned int CGetArticles::GetNumberOfLabels(unsigned int i) { return Access::Count(*this, i, ArticleItem::ArticleLabels); }
 const char* CGetArticles::GetLabel_Id(unsigned int i, unsigned int j) {
-  return _Text(i, ArticleItem::ArticleLabels, j, LabelItem::Id);
+  return Access::Text(*this, i, ArticleItem::ArticleLabels, j, LabelItem::Id);
 }
 const char* CGetArticles::GetLabel_Name(unsigned int i, unsigned int j) {
-  return _Text(i, ArticleItem::ArticleLabels, j, LabelItem::Name);
+  return Access::Text(*this, i, ArticleItem::ArticleLabels, j, LabelItem::Name);
 }
 const char* CGetArticles::GetLabel_Description(unsigned int i, unsigned int j) {
-  return _Text(i, ArticleItem::ArticleLabels, j, LabelItem::Description);
+  return Access::Text(*this, i, ArticleItem::ArticleLabels, j, LabelItem::Description);
 }
 
 // ---- CGetArticleAccountCodings ----------------------------------------------
@@ -208,51 +211,51 @@ bool CGetArticleAccountCodings::SetModifiedUtc(const char* value) { return _Assi
 int CGetArticleAccountCodings::_Call() {
   CGetArticleAccountCodingsCmd command;
   command.FilterByIdOrTime(id, U("ChangedUtc"), modifiedUtc);
-  return _CallPaged("CGetArticleAccountCodings", command, kArticleAccountCodingItem);
+  return Access::CallPaged(*this, "CGetArticleAccountCodings", command, kArticleAccountCodingItem);
 }
 
-const char* CGetArticleAccountCodings::GetId(unsigned int i) { return _Text(i, ArticleAccountCodingItem::Id); }
-const char* CGetArticleAccountCodings::GetName(unsigned int i) { return _Text(i, ArticleAccountCodingItem::Name); }
+const char* CGetArticleAccountCodings::GetId(unsigned int i) { return Access::Text(*this, i, ArticleAccountCodingItem::Id); }
+const char* CGetArticleAccountCodings::GetName(unsigned int i) { return Access::Text(*this, i, ArticleAccountCodingItem::Name); }
 const char* CGetArticleAccountCodings::GetNameEnglish(unsigned int i) {
-  return _Text(i, ArticleAccountCodingItem::NameEnglish);
+  return Access::Text(*this, i, ArticleAccountCodingItem::NameEnglish);
 }
-const char* CGetArticleAccountCodings::GetType(unsigned int i) { return _Text(i, ArticleAccountCodingItem::Type); }
+const char* CGetArticleAccountCodings::GetType(unsigned int i) { return Access::Text(*this, i, ArticleAccountCodingItem::Type); }
 const char* CGetArticleAccountCodings::GetVatRate(unsigned int i) {
-  return _Text(i, ArticleAccountCodingItem::VatRate);
+  return Access::Text(*this, i, ArticleAccountCodingItem::VatRate);
 }
-bool CGetArticleAccountCodings::GetIsActive(unsigned int i) { return _Bool(i, ArticleAccountCodingItem::IsActive); }
+bool CGetArticleAccountCodings::GetIsActive(unsigned int i) { return Access::Bool(*this, i, ArticleAccountCodingItem::IsActive); }
 double CGetArticleAccountCodings::GetVatRatePercent(unsigned int i) {
-  return _Double(i, ArticleAccountCodingItem::VatRatePercent);
+  return Access::Double(*this, i, ArticleAccountCodingItem::VatRatePercent);
 }
 int CGetArticleAccountCodings::GetDomesticSalesSubjectToReversedConstructionVatAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::DomesticSalesSubjectToReversedConstructionVatAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::DomesticSalesSubjectToReversedConstructionVatAccountNumber);
 }
 int CGetArticleAccountCodings::GetDomesticSalesSubjectToVatAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::DomesticSalesSubjectToVatAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::DomesticSalesSubjectToVatAccountNumber);
 }
 int CGetArticleAccountCodings::GetDomesticSalesVatExemptAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::DomesticSalesVatExemptAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::DomesticSalesVatExemptAccountNumber);
 }
 int CGetArticleAccountCodings::GetForeignSalesSubjectToMossAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::ForeignSalesSubjectToMossAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::ForeignSalesSubjectToMossAccountNumber);
 }
 int CGetArticleAccountCodings::GetForeignSalesSubjectToThirdPartySalesAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::ForeignSalesSubjectToThirdPartySalesAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::ForeignSalesSubjectToThirdPartySalesAccountNumber);
 }
 int CGetArticleAccountCodings::GetForeignSalesSubjectToVatWithinEuAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::ForeignSalesSubjectToVatWithinEuAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::ForeignSalesSubjectToVatWithinEuAccountNumber);
 }
 int CGetArticleAccountCodings::GetForeignSalesVatExemptOutsideEuAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::ForeignSalesVatExemptOutsideEuAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::ForeignSalesVatExemptOutsideEuAccountNumber);
 }
 int CGetArticleAccountCodings::GetForeignSalesVatExemptWithinEuAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::ForeignSalesVatExemptWithinEuAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::ForeignSalesVatExemptWithinEuAccountNumber);
 }
 int CGetArticleAccountCodings::GetDomesticSalesVatCodeExemptAccountNumber(unsigned int i) {
-  return _Int(i, ArticleAccountCodingItem::DomesticSalesVatCodeExemptAccountNumber);
+  return Access::Int(*this, i, ArticleAccountCodingItem::DomesticSalesVatCodeExemptAccountNumber);
 }
 const char* CGetArticleAccountCodings::GetChangedUtc(unsigned int i) {
-  return _Text(i, ArticleAccountCodingItem::ChangedUtc);
+  return Access::Text(*this, i, ArticleAccountCodingItem::ChangedUtc);
 }
 
 }  // namespace ZUKR_QuilloApi

@@ -1,7 +1,10 @@
 // Book-keeping events of customer invoices.
 #include "services/accounting/quilloapi/paged_list.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 struct BookKeepingEventItem {
@@ -97,83 +100,83 @@ int CGetCustomerInvoicesBookKeepingEvents::_Call() {
   if (!command.FilterByEquality(U("BankTransactionId"), bankTransactionId) &&
       !command.FilterByEquality(U("VoucherId"), voucherId))
     command.AddModifiedSince(modifiedUtc, U("CreatedUtc"));
-  return _CallPaged("CGetCustomerInvoicesBookKeepingEvents", command, kBookKeepingEventItem);
+  return Access::CallPaged(*this, "CGetCustomerInvoicesBookKeepingEvents", command, kBookKeepingEventItem);
 }
 
 const char* CGetCustomerInvoicesBookKeepingEvents::GetInvoiceId(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::InvoiceId);
+  return Access::Text(*this, i, BookKeepingEventItem::InvoiceId);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetVoucherId(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::VoucherId);
+  return Access::Text(*this, i, BookKeepingEventItem::VoucherId);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetEventDate(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::EventDate);
+  return Access::Text(*this, i, BookKeepingEventItem::EventDate);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetCreatedUtc(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::CreatedUtc);
+  return Access::Text(*this, i, BookKeepingEventItem::CreatedUtc);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetInvoiceCurrencyCode(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::InvoiceCurrencyCode);
+  return Access::Text(*this, i, BookKeepingEventItem::InvoiceCurrencyCode);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetTotalAmountInvoiceCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::TotalAmountInvoiceCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::TotalAmountInvoiceCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetTotalAmountBaseCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::TotalAmountBaseCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::TotalAmountBaseCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetRemainingAmountInvoiceCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::RemainingAmountInvoiceCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::RemainingAmountInvoiceCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetRemainingAmountBaseCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::RemainingAmountBaseCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::RemainingAmountBaseCurrency);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionId(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::BankTransactionId);
+  return Access::Text(*this, i, BookKeepingEventItem::BankTransactionId);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventAmount(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::BankTransactionEventAmount);
+  return Access::Double(*this, i, BookKeepingEventItem::BankTransactionEventAmount);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventAmountCurrency(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::BankTransactionEventAmountCurrency);
+  return Access::Text(*this, i, BookKeepingEventItem::BankTransactionEventAmountCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventOriginalAmount(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::BankTransactionEventOriginalAmount);
+  return Access::Double(*this, i, BookKeepingEventItem::BankTransactionEventOriginalAmount);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventOriginalAmountCurrency(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::BankTransactionEventOriginalAmountCurrency);
+  return Access::Text(*this, i, BookKeepingEventItem::BankTransactionEventOriginalAmountCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventCharge(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::BankTransactionEventCharge);
+  return Access::Double(*this, i, BookKeepingEventItem::BankTransactionEventCharge);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventChargeCurrency(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::BankTransactionEventChargeCurrency);
+  return Access::Text(*this, i, BookKeepingEventItem::BankTransactionEventChargeCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventExchangeRate(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::BankTransactionEventExchangeRate);
+  return Access::Double(*this, i, BookKeepingEventItem::BankTransactionEventExchangeRate);
 }
 int CGetCustomerInvoicesBookKeepingEvents::GetBookkeepingEventType(unsigned int i) {
-  return _Int(i, BookKeepingEventItem::BookkeepingEventType);
+  return Access::Int(*this, i, BookKeepingEventItem::BookkeepingEventType);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetRoundingAmount(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::RoundingAmount);
+  return Access::Double(*this, i, BookKeepingEventItem::RoundingAmount);
 }
 const char* CGetCustomerInvoicesBookKeepingEvents::GetBankAccountId(unsigned int i) {
-  return _Text(i, BookKeepingEventItem::BankAccountId);
+  return Access::Text(*this, i, BookKeepingEventItem::BankAccountId);
 }
 int CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionOrigin(unsigned int i) {
-  return _Int(i, BookKeepingEventItem::BankTransactionOrigin);
+  return Access::Int(*this, i, BookKeepingEventItem::BankTransactionOrigin);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetChangeValueBaseCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::ChangeValueBaseCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::ChangeValueBaseCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetChangeValueInvoiceCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::ChangeValueInvoiceCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::ChangeValueInvoiceCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetBankAmountBaseCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::BankAmountBaseCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::BankAmountBaseCurrency);
 }
 double CGetCustomerInvoicesBookKeepingEvents::GetRoundingAmountInvoiceCurrency(unsigned int i) {
-  return _Double(i, BookKeepingEventItem::RoundingAmountInvoiceCurrency);
+  return Access::Double(*this, i, BookKeepingEventItem::RoundingAmountInvoiceCurrency);
 }
 
 }  // namespace ZUKR_QuilloApi

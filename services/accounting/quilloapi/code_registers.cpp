@@ -1,8 +1,11 @@
 // Delivery methods, delivery terms and units: small code registers read page by page,
 // with no inputs or filter of their own.
 #include "services/accounting/quilloapi/paged_list.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 struct CodeNameItem {
@@ -53,12 +56,12 @@ CGetDeliveryMethods::~CGetDeliveryMethods() = default;
 
 int CGetDeliveryMethods::_Call() {
   CGetDeliveryMethodsCmd command;
-  return _CallPaged("CGetDeliveryMethods", command, kCodeNameItem);
+  return Access::CallPaged(*this, "CGetDeliveryMethods", command, kCodeNameItem);
 }
 
-const char* CGetDeliveryMethods::GetName(unsigned int i) { return _Text(i, CodeNameItem::Name); }
-const char* CGetDeliveryMethods::GetCode(unsigned int i) { return _Text(i, CodeNameItem::Code); }
-const char* CGetDeliveryMethods::GetId(unsigned int i) { return _Text(i, CodeNameItem::Id); }
+const char* CGetDeliveryMethods::GetName(unsigned int i) { return Access::Text(*this, i, CodeNameItem::Name); }
+const char* CGetDeliveryMethods::GetCode(unsigned int i) { return Access::Text(*this, i, CodeNameItem::Code); }
+const char* CGetDeliveryMethods::GetId(unsigned int i) { return Access::Text(*this, i, CodeNameItem::Id); }
 
 // ---- CGetDeliveryTerms ---------------------------------------------------
 
@@ -69,12 +72,12 @@ CGetDeliveryTerms::~CGetDeliveryTerms() = default;
 
 int CGetDeliveryTerms::_Call() {
   CGetDeliveryTermsCmd command;
-  return _CallPaged("CGetDeliveryTerms", command, kCodeNameItem);
+  return Access::CallPaged(*this, "CGetDeliveryTerms", command, kCodeNameItem);
 }
 
-const char* CGetDeliveryTerms::GetName(unsigned int i) { return _Text(i, CodeNameItem::Name); }
-const char* CGetDeliveryTerms::GetCode(unsigned int i) { return _Text(i, CodeNameItem::Code); }
-const char* CGetDeliveryTerms::GetId(unsigned int i) { return _Text(i, CodeNameItem::Id); }
+const char* CGetDeliveryTerms::GetName(unsigned int i) { return Access::Text(*this, i, CodeNameItem::Name); }
+const char* CGetDeliveryTerms::GetCode(unsigned int i) { return Access::Text(*this, i, CodeNameItem::Code); }
+const char* CGetDeliveryTerms::GetId(unsigned int i) { return Access::Text(*this, i, CodeNameItem::Id); }
 
 // ---- CGetUnits -----------------------------------------------------------
 
@@ -85,12 +88,12 @@ CGetUnits::~CGetUnits() = default;
 
 int CGetUnits::_Call() {
   CGetUnitsCmd command;
-  return _CallPaged("CGetUnits", command, kUnitItem);
+  return Access::CallPaged(*this, "CGetUnits", command, kUnitItem);
 }
 
-const char* CGetUnits::GetName(unsigned int i) { return _Text(i, UnitItem::Name); }
-const char* CGetUnits::GetCode(unsigned int i) { return _Text(i, UnitItem::Code); }
-const char* CGetUnits::GetId(unsigned int i) { return _Text(i, UnitItem::Id); }
-const char* CGetUnits::GetAbbreviation(unsigned int i) { return _Text(i, UnitItem::Abbreviation); }
+const char* CGetUnits::GetName(unsigned int i) { return Access::Text(*this, i, UnitItem::Name); }
+const char* CGetUnits::GetCode(unsigned int i) { return Access::Text(*this, i, UnitItem::Code); }
+const char* CGetUnits::GetId(unsigned int i) { return Access::Text(*this, i, UnitItem::Id); }
+const char* CGetUnits::GetAbbreviation(unsigned int i) { return Access::Text(*this, i, UnitItem::Abbreviation); }
 
 }  // namespace ZUKR_QuilloApi

@@ -3,11 +3,14 @@
 #include <cpprest/json.h>
 
 #include "ZUKR_QuilloApi.h"
+#include "services/accounting/quilloapi/api_access.h"
 #include "framework/http/json_command.h"
 #include "framework/json/record_table.h"
 #include "framework/http/rest_client.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 struct CompanySettingsRecord {
@@ -106,57 +109,43 @@ ZUKRFjCompanySettings::ZUKRFjCompanySettings(const ZUKRFjCompanySettings& other)
 ZUKRFjCompanySettings& ZUKRFjCompanySettings::operator=(const ZUKRFjCompanySettings& other) = default;
 ZUKRFjCompanySettings::~ZUKRFjCompanySettings() = default;
 
-int ZUKRFjCompanySettings::_ExchangeSettings(const char* className, const JsonCommand& command,
-                                             RestMethod method) {
-  return _Exchange(
-      className, command, method, [this] { settings.reset(); },
-      [this](const web::json::value& body) {
-        settings = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kCompanySettingsRecord));
-      });
-}
+const char* ZUKRFjCompanySettings::GetName() { return Access::SettingText(*this, CS::Name); }
+const char* ZUKRFjCompanySettings::GetEmail() { return Access::SettingText(*this, CS::Email); }
+const char* ZUKRFjCompanySettings::GetPhone() { return Access::SettingText(*this, CS::Phone); }
+const char* ZUKRFjCompanySettings::GetMobilePhone() { return Access::SettingText(*this, CS::MobilePhone); }
+const char* ZUKRFjCompanySettings::GetAddress1() { return Access::SettingText(*this, CS::Address1); }
+const char* ZUKRFjCompanySettings::GetAddress2() { return Access::SettingText(*this, CS::Address2); }
+const char* ZUKRFjCompanySettings::GetCountryCode() { return Access::SettingText(*this, CS::CountryCode); }
+const char* ZUKRFjCompanySettings::GetPostalCode() { return Access::SettingText(*this, CS::PostalCode); }
+const char* ZUKRFjCompanySettings::GetCity() { return Access::SettingText(*this, CS::City); }
+const char* ZUKRFjCompanySettings::GetWebsite() { return Access::SettingText(*this, CS::Website); }
+const char* ZUKRFjCompanySettings::GetCurrencyCode() { return Access::SettingText(*this, CS::CurrencyCode); }
+const char* ZUKRFjCompanySettings::GetTermsOfPaymentId() { return Access::SettingText(*this, CS::TermsOfPaymentId); }
+const char* ZUKRFjCompanySettings::GetCorporateIdentityNumber() { return Access::SettingText(*this, CS::CorporateIdentityNumber); }
+const char* ZUKRFjCompanySettings::GetVatCode() { return Access::SettingText(*this, CS::VatCode); }
+const char* ZUKRFjCompanySettings::GetBankGiro() { return Access::SettingText(*this, CS::BankGiro); }
+const char* ZUKRFjCompanySettings::GetPlusGiro() { return Access::SettingText(*this, CS::PlusGiro); }
+const char* ZUKRFjCompanySettings::GetBankAccount() { return Access::SettingText(*this, CS::BankAccount); }
+const char* ZUKRFjCompanySettings::GetIban() { return Access::SettingText(*this, CS::Iban); }
+const char* ZUKRFjCompanySettings::GetAccountingLockedTo() { return Access::SettingText(*this, CS::AccountingLockedTo); }
+const char* ZUKRFjCompanySettings::GetGln() { return Access::SettingText(*this, CS::Gln); }
 
-const char* ZUKRFjCompanySettings::_SettingText(int member) { return _RecordText(settings.get(), member); }
-// Integers read -1 before any answer: "not known yet" is told from a 0 the service sent.
-int ZUKRFjCompanySettings::_SettingInt(int member) { return zukr::RecordInt(settings.get(), member, -1); }
-bool ZUKRFjCompanySettings::_SettingBool(int member) { return zukr::RecordBool(settings.get(), member); }
+int ZUKRFjCompanySettings::GetProductVariant() { return Access::SettingInt(*this, CS::ProductVariant); }
+int ZUKRFjCompanySettings::GetTypeOfBusiness() { return Access::SettingInt(*this, CS::TypeOfBusiness); }
+int ZUKRFjCompanySettings::GetVatPeriod() { return Access::SettingInt(*this, CS::VatPeriod); }
+int ZUKRFjCompanySettings::GetNextCustomerNumber() { return Access::SettingInt(*this, CS::NextCustomerNumber); }
+int ZUKRFjCompanySettings::GetNextSupplierNumber() { return Access::SettingInt(*this, CS::NextSupplierNumber); }
+int ZUKRFjCompanySettings::GetNextCustomerInvoiceNumber() { return Access::SettingInt(*this, CS::NextCustomerInvoiceNumber); }
+int ZUKRFjCompanySettings::GetNextQuoteNumber() { return Access::SettingInt(*this, CS::NextQuoteNumber); }
+int ZUKRFjCompanySettings::GetDomesticCurrencyRounding() { return Access::SettingInt(*this, CS::DomesticCurrencyRounding); }
 
-const char* ZUKRFjCompanySettings::GetName() { return _SettingText(CS::Name); }
-const char* ZUKRFjCompanySettings::GetEmail() { return _SettingText(CS::Email); }
-const char* ZUKRFjCompanySettings::GetPhone() { return _SettingText(CS::Phone); }
-const char* ZUKRFjCompanySettings::GetMobilePhone() { return _SettingText(CS::MobilePhone); }
-const char* ZUKRFjCompanySettings::GetAddress1() { return _SettingText(CS::Address1); }
-const char* ZUKRFjCompanySettings::GetAddress2() { return _SettingText(CS::Address2); }
-const char* ZUKRFjCompanySettings::GetCountryCode() { return _SettingText(CS::CountryCode); }
-const char* ZUKRFjCompanySettings::GetPostalCode() { return _SettingText(CS::PostalCode); }
-const char* ZUKRFjCompanySettings::GetCity() { return _SettingText(CS::City); }
-const char* ZUKRFjCompanySettings::GetWebsite() { return _SettingText(CS::Website); }
-const char* ZUKRFjCompanySettings::GetCurrencyCode() { return _SettingText(CS::CurrencyCode); }
-const char* ZUKRFjCompanySettings::GetTermsOfPaymentId() { return _SettingText(CS::TermsOfPaymentId); }
-const char* ZUKRFjCompanySettings::GetCorporateIdentityNumber() { return _SettingText(CS::CorporateIdentityNumber); }
-const char* ZUKRFjCompanySettings::GetVatCode() { return _SettingText(CS::VatCode); }
-const char* ZUKRFjCompanySettings::GetBankGiro() { return _SettingText(CS::BankGiro); }
-const char* ZUKRFjCompanySettings::GetPlusGiro() { return _SettingText(CS::PlusGiro); }
-const char* ZUKRFjCompanySettings::GetBankAccount() { return _SettingText(CS::BankAccount); }
-const char* ZUKRFjCompanySettings::GetIban() { return _SettingText(CS::Iban); }
-const char* ZUKRFjCompanySettings::GetAccountingLockedTo() { return _SettingText(CS::AccountingLockedTo); }
-const char* ZUKRFjCompanySettings::GetGln() { return _SettingText(CS::Gln); }
+bool ZUKRFjCompanySettings::GetShowPricesExclVatPC() { return Access::SettingBool(*this, CS::ShowPricesExclVatPC); }
+bool ZUKRFjCompanySettings::GetIsPayslipActivated() { return Access::SettingBool(*this, CS::IsPayslipActivated); }
+bool ZUKRFjCompanySettings::GetUsesMoss() { return Access::SettingBool(*this, CS::UsesMoss); }
+bool ZUKRFjCompanySettings::GetUsesPaymentReferenceNumber() { return Access::SettingBool(*this, CS::UsesPaymentReferenceNumber); }
+bool ZUKRFjCompanySettings::GetUsesReverseConstructionVat() { return Access::SettingBool(*this, CS::UsesReverseConstructionVat); }
 
-int ZUKRFjCompanySettings::GetProductVariant() { return _SettingInt(CS::ProductVariant); }
-int ZUKRFjCompanySettings::GetTypeOfBusiness() { return _SettingInt(CS::TypeOfBusiness); }
-int ZUKRFjCompanySettings::GetVatPeriod() { return _SettingInt(CS::VatPeriod); }
-int ZUKRFjCompanySettings::GetNextCustomerNumber() { return _SettingInt(CS::NextCustomerNumber); }
-int ZUKRFjCompanySettings::GetNextSupplierNumber() { return _SettingInt(CS::NextSupplierNumber); }
-int ZUKRFjCompanySettings::GetNextCustomerInvoiceNumber() { return _SettingInt(CS::NextCustomerInvoiceNumber); }
-int ZUKRFjCompanySettings::GetNextQuoteNumber() { return _SettingInt(CS::NextQuoteNumber); }
-int ZUKRFjCompanySettings::GetDomesticCurrencyRounding() { return _SettingInt(CS::DomesticCurrencyRounding); }
-
-bool ZUKRFjCompanySettings::GetShowPricesExclVatPC() { return _SettingBool(CS::ShowPricesExclVatPC); }
-bool ZUKRFjCompanySettings::GetIsPayslipActivated() { return _SettingBool(CS::IsPayslipActivated); }
-bool ZUKRFjCompanySettings::GetUsesMoss() { return _SettingBool(CS::UsesMoss); }
-bool ZUKRFjCompanySettings::GetUsesPaymentReferenceNumber() { return _SettingBool(CS::UsesPaymentReferenceNumber); }
-bool ZUKRFjCompanySettings::GetUsesReverseConstructionVat() { return _SettingBool(CS::UsesReverseConstructionVat); }
-
-const char* ZUKRFjCompanySettings::GetCompanyIdentifier() { return _SettingText(CS::CompanyIdentifier); }
+const char* ZUKRFjCompanySettings::GetCompanyIdentifier() { return Access::SettingText(*this, CS::CompanyIdentifier); }
 
 unsigned int ZUKRFjCompanySettings::GetNumberOfActivatedModules() {
   const std::vector<std::string>* modules = zukr::RecordTexts(settings.get(), CS::ActivatedModules);
@@ -169,22 +158,22 @@ const char* ZUKRFjCompanySettings::GetActivatedModule_Str(unsigned int i) {
 }
 
 const char* ZUKRFjCompanySettings::GetCustomerInvoiceTextDomestic() {
-  return _SettingText(CS::CustomerInvoiceTextDomestic);
+  return Access::SettingText(*this, CS::CustomerInvoiceTextDomestic);
 }
 const char* ZUKRFjCompanySettings::GetCustomerInvoiceTextForeign() {
-  return _SettingText(CS::CustomerInvoiceTextForeign);
+  return Access::SettingText(*this, CS::CustomerInvoiceTextForeign);
 }
-const char* ZUKRFjCompanySettings::GetOrderTextDomestic() { return _SettingText(CS::OrderTextDomestic); }
-const char* ZUKRFjCompanySettings::GetOrderTextForeign() { return _SettingText(CS::OrderTextForeign); }
-const char* ZUKRFjCompanySettings::GetOverDueTextDomestic() { return _SettingText(CS::OverDueTextDomestic); }
-const char* ZUKRFjCompanySettings::GetOverDueTextForeign() { return _SettingText(CS::OverDueTextForeign); }
+const char* ZUKRFjCompanySettings::GetOrderTextDomestic() { return Access::SettingText(*this, CS::OrderTextDomestic); }
+const char* ZUKRFjCompanySettings::GetOrderTextForeign() { return Access::SettingText(*this, CS::OrderTextForeign); }
+const char* ZUKRFjCompanySettings::GetOverDueTextDomestic() { return Access::SettingText(*this, CS::OverDueTextDomestic); }
+const char* ZUKRFjCompanySettings::GetOverDueTextForeign() { return Access::SettingText(*this, CS::OverDueTextForeign); }
 
-int ZUKRFjCompanySettings::GetTavrixActivationStatus() { return _SettingInt(CS::TavrixActivationStatus); }
-int ZUKRFjCompanySettings::GetTavrixB2CStatus() { return _SettingInt(CS::TavrixB2CStatus); }
-int ZUKRFjCompanySettings::GetTavrixInboundStatus() { return _SettingInt(CS::TavrixInboundStatus); }
+int ZUKRFjCompanySettings::GetTavrixActivationStatus() { return Access::SettingInt(*this, CS::TavrixActivationStatus); }
+int ZUKRFjCompanySettings::GetTavrixB2CStatus() { return Access::SettingInt(*this, CS::TavrixB2CStatus); }
+int ZUKRFjCompanySettings::GetTavrixInboundStatus() { return Access::SettingInt(*this, CS::TavrixInboundStatus); }
 
-bool ZUKRFjCompanySettings::GetUsesSupplierInvoiceApproval() { return _SettingBool(CS::UsesSupplierInvoiceApproval); }
-bool ZUKRFjCompanySettings::GetUsesVatReportApproval() { return _SettingBool(CS::UsesVatReportApproval); }
+bool ZUKRFjCompanySettings::GetUsesSupplierInvoiceApproval() { return Access::SettingBool(*this, CS::UsesSupplierInvoiceApproval); }
+bool ZUKRFjCompanySettings::GetUsesVatReportApproval() { return Access::SettingBool(*this, CS::UsesVatReportApproval); }
 
 // ---- CGetCompanySettings -------------------------------------------------
 
@@ -194,7 +183,7 @@ CGetCompanySettings& CGetCompanySettings::operator=(const CGetCompanySettings& o
 CGetCompanySettings::~CGetCompanySettings() = default;
 
 int CGetCompanySettings::_Call() {
-  return _ExchangeSettings("CGetCompanySettings", CGetCompanySettingsCmd(), RestMethod::Get);
+  return Access::ExchangeSettings(*this, "CGetCompanySettings", CGetCompanySettingsCmd(), RestMethod::Get);
 }
 
 // ---- CPutTavrixInboundStatusSettings -------------------------------------
@@ -212,8 +201,27 @@ bool CPutTavrixInboundStatusSettings::SetActivationStatus(int status) {
 }
 
 int CPutTavrixInboundStatusSettings::_Call() {
-  return _ExchangeSettings("CPutTavrixInboundStatusSettings", CPutCompanySettingsTxInboundStatusCmd(activationStatus),
+  return Access::ExchangeSettings(*this, "CPutTavrixInboundStatusSettings", CPutCompanySettingsTxInboundStatusCmd(activationStatus),
                            RestMethod::Put);
 }
 
 }  // namespace ZUKR_QuilloApi
+
+namespace zukr::quilloapi {
+
+int Access::ExchangeSettings(ZUKRFjCompanySettings& op, const char* className, const JsonCommand& command,
+                             RestMethod method) {
+  return Exchange(
+      op, className, command, method, [&op] { op.settings.reset(); },
+      [&op](const web::json::value& body) {
+        op.settings = ZUKROwned<Record>(ReadRecord(body, ZUKR_QuilloApi::kCompanySettingsRecord));
+      });
+}
+
+const char* Access::SettingText(ZUKRFjCompanySettings& op, int member) {
+  return RecordText(op, op.settings.get(), member);
+}
+int Access::SettingInt(ZUKRFjCompanySettings& op, int member) { return RecordInt(op.settings.get(), member, -1); }
+bool Access::SettingBool(ZUKRFjCompanySettings& op, int member) { return RecordBool(op.settings.get(), member); }
+
+}  // namespace zukr::quilloapi

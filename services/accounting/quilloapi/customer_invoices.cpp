@@ -1,7 +1,10 @@
 // Customer invoices with their rows, persons, VAT breakdown and attachment texts.
 #include "services/accounting/quilloapi/paged_list.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 struct InvoiceRowItem {
@@ -252,270 +255,270 @@ bool CGetCustomerInvoices::SetModifiedUtc(const char* value) { return _AssignMem
 int CGetCustomerInvoices::_Call() {
   CGetCustomerInvoicesCmd command;
   if (!command.FilterByEquality(U("Id"), id)) command.AddModifiedSince(modifiedUtc, U("ModifiedUtc"));
-  return _CallPaged("CGetCustomerInvoices", command, kCustomerInvoiceItem);
+  return Access::CallPaged(*this, "CGetCustomerInvoices", command, kCustomerInvoiceItem);
 }
 
-const char* CGetCustomerInvoices::GetId(unsigned int i) { return _Text(i, CustomerInvoiceItem::Id); }
-bool CGetCustomerInvoices::GetEuThirdParty(unsigned int i) { return _Bool(i, CustomerInvoiceItem::EuThirdParty); }
-bool CGetCustomerInvoices::GetIsCreditInvoice(unsigned int i) { return _Bool(i, CustomerInvoiceItem::IsCreditInvoice); }
+const char* CGetCustomerInvoices::GetId(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::Id); }
+bool CGetCustomerInvoices::GetEuThirdParty(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::EuThirdParty); }
+bool CGetCustomerInvoices::GetIsCreditInvoice(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::IsCreditInvoice); }
 const char* CGetCustomerInvoices::GetCurrencyCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::CurrencyCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::CurrencyCode);
 }
-double CGetCustomerInvoices::GetCurrencyRate(unsigned int i) { return _Double(i, CustomerInvoiceItem::CurrencyRate); }
+double CGetCustomerInvoices::GetCurrencyRate(unsigned int i) { return Access::Double(*this, i, CustomerInvoiceItem::CurrencyRate); }
 const char* CGetCustomerInvoices::GetCreatedByUserId(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::CreatedByUserId);
+  return Access::Text(*this, i, CustomerInvoiceItem::CreatedByUserId);
 }
-double CGetCustomerInvoices::GetTotalAmount(unsigned int i) { return _Double(i, CustomerInvoiceItem::TotalAmount); }
+double CGetCustomerInvoices::GetTotalAmount(unsigned int i) { return Access::Double(*this, i, CustomerInvoiceItem::TotalAmount); }
 double CGetCustomerInvoices::GetTotalVatAmount(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::TotalVatAmount);
+  return Access::Double(*this, i, CustomerInvoiceItem::TotalVatAmount);
 }
 double CGetCustomerInvoices::GetTotalRoundings(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::TotalRoundings);
+  return Access::Double(*this, i, CustomerInvoiceItem::TotalRoundings);
 }
 double CGetCustomerInvoices::GetTotalAmountInvoiceCurrency(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::TotalAmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::TotalAmountInvoiceCurrency);
 }
 double CGetCustomerInvoices::GetTotalVatAmountInvoiceCurrency(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::TotalVatAmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::TotalVatAmountInvoiceCurrency);
 }
-const char* CGetCustomerInvoices::GetCustomerId(unsigned int i) { return _Text(i, CustomerInvoiceItem::CustomerId); }
-const char* CGetCustomerInvoices::GetInvoiceDate(unsigned int i) { return _Text(i, CustomerInvoiceItem::InvoiceDate); }
-const char* CGetCustomerInvoices::GetDueDate(unsigned int i) { return _Text(i, CustomerInvoiceItem::DueDate); }
+const char* CGetCustomerInvoices::GetCustomerId(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::CustomerId); }
+const char* CGetCustomerInvoices::GetInvoiceDate(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::InvoiceDate); }
+const char* CGetCustomerInvoices::GetDueDate(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::DueDate); }
 const char* CGetCustomerInvoices::GetDeliveryDate(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryDate);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryDate);
 }
 int CGetCustomerInvoices::GetRotReducedInvoicingType(unsigned int i) {
-  return _Int(i, CustomerInvoiceItem::RotReducedInvoicingType);
+  return Access::Int(*this, i, CustomerInvoiceItem::RotReducedInvoicingType);
 }
 double CGetCustomerInvoices::GetRotReducedInvoicingAmount(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::RotReducedInvoicingAmount);
+  return Access::Double(*this, i, CustomerInvoiceItem::RotReducedInvoicingAmount);
 }
 double CGetCustomerInvoices::GetRotReducedInvoicingPercent(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::RotReducedInvoicingPercent);
+  return Access::Double(*this, i, CustomerInvoiceItem::RotReducedInvoicingPercent);
 }
 const char* CGetCustomerInvoices::GetRotReducedInvoicingPropertyName(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::RotReducedInvoicingPropertyName);
+  return Access::Text(*this, i, CustomerInvoiceItem::RotReducedInvoicingPropertyName);
 }
 const char* CGetCustomerInvoices::GetRotReducedInvoicingOrgNumber(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::RotReducedInvoicingOrgNumber);
+  return Access::Text(*this, i, CustomerInvoiceItem::RotReducedInvoicingOrgNumber);
 }
 bool CGetCustomerInvoices::GetRotReducedInvoicingAutomaticDistribution(unsigned int i) {
-  return _Bool(i, CustomerInvoiceItem::RotReducedInvoicingAutomaticDistribution);
+  return Access::Bool(*this, i, CustomerInvoiceItem::RotReducedInvoicingAutomaticDistribution);
 }
 const char* CGetCustomerInvoices::GetElectronicReference(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::ElectronicReference);
+  return Access::Text(*this, i, CustomerInvoiceItem::ElectronicReference);
 }
 const char* CGetCustomerInvoices::GetElectronicAddress(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::ElectronicAddress);
+  return Access::Text(*this, i, CustomerInvoiceItem::ElectronicAddress);
 }
 const char* CGetCustomerInvoices::GetEdiServiceDelivererId(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::EdiServiceDelivererId);
+  return Access::Text(*this, i, CustomerInvoiceItem::EdiServiceDelivererId);
 }
 const char* CGetCustomerInvoices::GetOurReference(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::OurReference);
+  return Access::Text(*this, i, CustomerInvoiceItem::OurReference);
 }
 const char* CGetCustomerInvoices::GetYourReference(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::YourReference);
+  return Access::Text(*this, i, CustomerInvoiceItem::YourReference);
 }
 const char* CGetCustomerInvoices::GetInvoiceCustomerName(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::InvoiceCustomerName);
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoiceCustomerName);
 }
 const char* CGetCustomerInvoices::GetInvoiceAddress1(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::InvoiceAddress1);
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoiceAddress1);
 }
 const char* CGetCustomerInvoices::GetInvoiceAddress2(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::InvoiceAddress2);
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoiceAddress2);
 }
 const char* CGetCustomerInvoices::GetInvoicePostalCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::InvoicePostalCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoicePostalCode);
 }
-const char* CGetCustomerInvoices::GetInvoiceCity(unsigned int i) { return _Text(i, CustomerInvoiceItem::InvoiceCity); }
+const char* CGetCustomerInvoices::GetInvoiceCity(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::InvoiceCity); }
 const char* CGetCustomerInvoices::GetInvoiceCountryCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::InvoiceCountryCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoiceCountryCode);
 }
 const char* CGetCustomerInvoices::GetDeliveryCustomerName(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryCustomerName);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryCustomerName);
 }
 const char* CGetCustomerInvoices::GetDeliveryAddress1(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryAddress1);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryAddress1);
 }
 const char* CGetCustomerInvoices::GetDeliveryAddress2(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryAddress2);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryAddress2);
 }
 const char* CGetCustomerInvoices::GetDeliveryPostalCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryPostalCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryPostalCode);
 }
 const char* CGetCustomerInvoices::GetDeliveryCity(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryCity);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryCity);
 }
 const char* CGetCustomerInvoices::GetDeliveryCountryCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryCountryCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryCountryCode);
 }
 const char* CGetCustomerInvoices::GetDeliveryMethodName(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryMethodName);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryMethodName);
 }
 const char* CGetCustomerInvoices::GetDeliveryTermName(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryTermName);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryTermName);
 }
 const char* CGetCustomerInvoices::GetDeliveryMethodCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryMethodCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryMethodCode);
 }
 const char* CGetCustomerInvoices::GetDeliveryTermCode(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::DeliveryTermCode);
+  return Access::Text(*this, i, CustomerInvoiceItem::DeliveryTermCode);
 }
 bool CGetCustomerInvoices::GetCustomerIsPrivatePerson(unsigned int i) {
-  return _Bool(i, CustomerInvoiceItem::CustomerIsPrivatePerson);
+  return Access::Bool(*this, i, CustomerInvoiceItem::CustomerIsPrivatePerson);
 }
 const char* CGetCustomerInvoices::GetTermsOfPaymentId(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::TermsOfPaymentId);
+  return Access::Text(*this, i, CustomerInvoiceItem::TermsOfPaymentId);
 }
 const char* CGetCustomerInvoices::GetCustomerEmail(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::CustomerEmail);
+  return Access::Text(*this, i, CustomerInvoiceItem::CustomerEmail);
 }
-int CGetCustomerInvoices::GetInvoiceNumber(unsigned int i) { return _Int(i, CustomerInvoiceItem::InvoiceNumber); }
+int CGetCustomerInvoices::GetInvoiceNumber(unsigned int i) { return Access::Int(*this, i, CustomerInvoiceItem::InvoiceNumber); }
 const char* CGetCustomerInvoices::GetCustomerNumber(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::CustomerNumber);
+  return Access::Text(*this, i, CustomerInvoiceItem::CustomerNumber);
 }
 const char* CGetCustomerInvoices::GetPaymentReferenceNumber(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::PaymentReferenceNumber);
+  return Access::Text(*this, i, CustomerInvoiceItem::PaymentReferenceNumber);
 }
-int CGetCustomerInvoices::GetRotPropertyType(unsigned int i) { return _Int(i, CustomerInvoiceItem::RotPropertyType); }
-bool CGetCustomerInvoices::GetHasTavrixError(unsigned int i) { return _Bool(i, CustomerInvoiceItem::HasTavrixError); }
-bool CGetCustomerInvoices::GetIsNotDelivered(unsigned int i) { return _Bool(i, CustomerInvoiceItem::IsNotDelivered); }
+int CGetCustomerInvoices::GetRotPropertyType(unsigned int i) { return Access::Int(*this, i, CustomerInvoiceItem::RotPropertyType); }
+bool CGetCustomerInvoices::GetHasTavrixError(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::HasTavrixError); }
+bool CGetCustomerInvoices::GetIsNotDelivered(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::IsNotDelivered); }
 bool CGetCustomerInvoices::GetReverseChargeOnConstructionServices(unsigned int i) {
-  return _Bool(i, CustomerInvoiceItem::ReverseChargeOnConstructionServices);
+  return Access::Bool(*this, i, CustomerInvoiceItem::ReverseChargeOnConstructionServices);
 }
 double CGetCustomerInvoices::GetWorkHouseOtherCosts(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::WorkHouseOtherCosts);
+  return Access::Double(*this, i, CustomerInvoiceItem::WorkHouseOtherCosts);
 }
 double CGetCustomerInvoices::GetRemainingAmount(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::RemainingAmount);
+  return Access::Double(*this, i, CustomerInvoiceItem::RemainingAmount);
 }
 double CGetCustomerInvoices::GetRemainingAmountInvoiceCurrency(unsigned int i) {
-  return _Double(i, CustomerInvoiceItem::RemainingAmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::RemainingAmountInvoiceCurrency);
 }
 const char* CGetCustomerInvoices::GetReferringInvoiceId(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::ReferringInvoiceId);
+  return Access::Text(*this, i, CustomerInvoiceItem::ReferringInvoiceId);
 }
 const char* CGetCustomerInvoices::GetCreatedFromOrderId(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::CreatedFromOrderId);
+  return Access::Text(*this, i, CustomerInvoiceItem::CreatedFromOrderId);
 }
 const char* CGetCustomerInvoices::GetCreatedFromDraftId(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::CreatedFromDraftId);
+  return Access::Text(*this, i, CustomerInvoiceItem::CreatedFromDraftId);
 }
 const char* CGetCustomerInvoices::GetVoucherNumber(unsigned int i) {
-  return _Text(i, CustomerInvoiceItem::VoucherNumber);
+  return Access::Text(*this, i, CustomerInvoiceItem::VoucherNumber);
 }
-const char* CGetCustomerInvoices::GetVoucherId(unsigned int i) { return _Text(i, CustomerInvoiceItem::VoucherId); }
-const char* CGetCustomerInvoices::GetCreatedUtc(unsigned int i) { return _Text(i, CustomerInvoiceItem::CreatedUtc); }
-const char* CGetCustomerInvoices::GetModifiedUtc(unsigned int i) { return _Text(i, CustomerInvoiceItem::ModifiedUtc); }
+const char* CGetCustomerInvoices::GetVoucherId(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::VoucherId); }
+const char* CGetCustomerInvoices::GetCreatedUtc(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::CreatedUtc); }
+const char* CGetCustomerInvoices::GetModifiedUtc(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::ModifiedUtc); }
 bool CGetCustomerInvoices::GetReversedConstructionVatInvoicing(unsigned int i) {
-  return _Bool(i, CustomerInvoiceItem::ReversedConstructionVatInvoicing);
+  return Access::Bool(*this, i, CustomerInvoiceItem::ReversedConstructionVatInvoicing);
 }
-bool CGetCustomerInvoices::GetIncludesVat(unsigned int i) { return _Bool(i, CustomerInvoiceItem::IncludesVat); }
-int CGetCustomerInvoices::GetSendType(unsigned int i) { return _Int(i, CustomerInvoiceItem::SendType); }
-unsigned int CGetCustomerInvoices::GetNumberOfRows(unsigned int i) { return _Count(i, CustomerInvoiceItem::Rows); }
+bool CGetCustomerInvoices::GetIncludesVat(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::IncludesVat); }
+int CGetCustomerInvoices::GetSendType(unsigned int i) { return Access::Int(*this, i, CustomerInvoiceItem::SendType); }
+unsigned int CGetCustomerInvoices::GetNumberOfRows(unsigned int i) { return Access::Count(*this, i, CustomerInvoiceItem::Rows); }
 const char* CGetCustomerInvoices::GetRow_Id(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Id);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Id);
 }
 const char* CGetCustomerInvoices::GetRow_ArticleNumber(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::ArticleNumber);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::ArticleNumber);
 }
 const char* CGetCustomerInvoices::GetRow_ArticleId(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::ArticleId);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::ArticleId);
 }
 double CGetCustomerInvoices::GetRow_AmountNoVat(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::AmountNoVat);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::AmountNoVat);
 }
 double CGetCustomerInvoices::GetRow_PercentVat(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::PercentVat);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::PercentVat);
 }
 int CGetCustomerInvoices::GetRow_LineNumber(unsigned int i, unsigned int j) {
-  return _Int(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::LineNumber);
+  return Access::Int(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::LineNumber);
 }
 bool CGetCustomerInvoices::GetRow_IsTextRow(unsigned int i, unsigned int j) {
-  return _Bool(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsTextRow);
+  return Access::Bool(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsTextRow);
 }
 const char* CGetCustomerInvoices::GetRow_Text(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Text);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Text);
 }
 double CGetCustomerInvoices::GetRow_UnitPrice(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitPrice);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitPrice);
 }
 const char* CGetCustomerInvoices::GetRow_UnitAbbreviation(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitAbbreviation);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitAbbreviation);
 }
 const char* CGetCustomerInvoices::GetRow_UnitAbbreviationEnglish(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitAbbreviationEnglish);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitAbbreviationEnglish);
 }
 double CGetCustomerInvoices::GetRow_DiscountPercentage(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::DiscountPercentage);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::DiscountPercentage);
 }
 double CGetCustomerInvoices::GetRow_Quantity(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Quantity);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Quantity);
 }
 bool CGetCustomerInvoices::GetRow_IsWorkCost(unsigned int i, unsigned int j) {
-  return _Bool(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsWorkCost);
+  return Access::Bool(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsWorkCost);
 }
 bool CGetCustomerInvoices::GetRow_IsVatFree(unsigned int i, unsigned int j) {
-  return _Bool(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsVatFree);
+  return Access::Bool(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsVatFree);
 }
 const char* CGetCustomerInvoices::GetRow_CostCenterItemId1(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::CostCenterItemId1);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::CostCenterItemId1);
 }
 const char* CGetCustomerInvoices::GetRow_CostCenterItemId2(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::CostCenterItemId2);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::CostCenterItemId2);
 }
 const char* CGetCustomerInvoices::GetRow_CostCenterItemId3(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::CostCenterItemId3);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::CostCenterItemId3);
 }
 const char* CGetCustomerInvoices::GetRow_UnitId(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitId);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::UnitId);
 }
 const char* CGetCustomerInvoices::GetRow_ProjectId(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::ProjectId);
+  return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::ProjectId);
 }
 int CGetCustomerInvoices::GetRow_WorkCostType(unsigned int i, unsigned int j) {
-  return _Int(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::WorkCostType);
+  return Access::Int(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::WorkCostType);
 }
 double CGetCustomerInvoices::GetRow_WorkHours(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::WorkHours);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::WorkHours);
 }
 double CGetCustomerInvoices::GetRow_MaterialCosts(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::MaterialCosts);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::MaterialCosts);
 }
 bool CGetCustomerInvoices::GetRow_IsDiscountInFixedAmount(unsigned int i, unsigned int j) {
-  return _Bool(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsDiscountInFixedAmount);
+  return Access::Bool(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::IsDiscountInFixedAmount);
 }
 double CGetCustomerInvoices::GetRow_DiscountFixedAmount(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::DiscountFixedAmount);
+  return Access::Double(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::DiscountFixedAmount);
 }
 unsigned int CGetCustomerInvoices::GetNumberOfPersons(unsigned int i) {
-  return _Count(i, CustomerInvoiceItem::Persons);
+  return Access::Count(*this, i, CustomerInvoiceItem::Persons);
 }
 const char* CGetCustomerInvoices::GetPerson_Ssn(unsigned int i, unsigned int j) {
-  return _Text(i, CustomerInvoiceItem::Persons, j, InvoicePersonItem::Ssn);
+  return Access::Text(*this, i, CustomerInvoiceItem::Persons, j, InvoicePersonItem::Ssn);
 }
 double CGetCustomerInvoices::GetPerson_Amount(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::Persons, j, InvoicePersonItem::Amount);
+  return Access::Double(*this, i, CustomerInvoiceItem::Persons, j, InvoicePersonItem::Amount);
 }
 unsigned int CGetCustomerInvoices::GetNumberOfVatSpecification(unsigned int i) {
-  return _Count(i, CustomerInvoiceItem::VatSpecification);
+  return Access::Count(*this, i, CustomerInvoiceItem::VatSpecification);
 }
 double CGetCustomerInvoices::GetVatSpecification_AmountInvoiceCurrency(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::AmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::AmountInvoiceCurrency);
 }
 double CGetCustomerInvoices::GetVatSpecification_VatAmountInvoiceCurrency(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::VatAmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::VatAmountInvoiceCurrency);
 }
 double CGetCustomerInvoices::GetVatSpecification_VatPercent(unsigned int i, unsigned int j) {
-  return _Double(i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::VatPercent);
+  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::VatPercent);
 }
 unsigned int CGetCustomerInvoices::GetNumberOfSalesDocumentAttachments(unsigned int i) {
-  return _Count(i, CustomerInvoiceItem::SalesDocumentAttachments);
+  return Access::Count(*this, i, CustomerInvoiceItem::SalesDocumentAttachments);
 }
 const char* CGetCustomerInvoices::GetAttachment_Str(unsigned int i, unsigned int j) {
-  return _ListText(i, CustomerInvoiceItem::SalesDocumentAttachments, j);
+  return Access::ListText(*this, i, CustomerInvoiceItem::SalesDocumentAttachments, j);
 }
 
 }  // namespace ZUKR_QuilloApi

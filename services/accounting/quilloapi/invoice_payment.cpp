@@ -2,6 +2,7 @@
 #include <cpprest/json.h>
 
 #include "ZUKR_QuilloApi.h"
+#include "services/accounting/quilloapi/api_access.h"
 #include "framework/http/json_command.h"
 #include "framework/json/record_table.h"
 #include "framework/http/rest_client.h"
@@ -10,6 +11,8 @@
 #include "framework/http/url_encoding.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 // The payment as the service answers it.
@@ -127,15 +130,15 @@ bool CPostCustomerInvoicePayment::SetFactoringFeeAccountNumber(int accountNumber
 }
 
 const char* CPostCustomerInvoicePayment::GetCompanyBankAccountId() {
-  return _RecordText(result.get(), Payment::CompanyBankAccountId);
+  return Access::RecordText(*this, result.get(), Payment::CompanyBankAccountId);
 }
-const char* CPostCustomerInvoicePayment::GetPaymentDate() { return _RecordText(result.get(), Payment::PaymentDate); }
-const char* CPostCustomerInvoicePayment::GetReference() { return _RecordText(result.get(), Payment::Reference); }
+const char* CPostCustomerInvoicePayment::GetPaymentDate() { return Access::RecordText(*this, result.get(), Payment::PaymentDate); }
+const char* CPostCustomerInvoicePayment::GetReference() { return Access::RecordText(*this, result.get(), Payment::Reference); }
 double CPostCustomerInvoicePayment::GetPaymentAmount() {
   return zukr::RecordDouble(result.get(), Payment::PaymentAmount);
 }
 const char* CPostCustomerInvoicePayment::GetPaymentCurrency() {
-  return _RecordText(result.get(), Payment::PaymentCurrency);
+  return Access::RecordText(*this, result.get(), Payment::PaymentCurrency);
 }
 double CPostCustomerInvoicePayment::GetDomesticPaymentAmount() {
   return zukr::RecordDouble(result.get(), Payment::DomesticPaymentAmount);
@@ -151,7 +154,7 @@ int CPostCustomerInvoicePayment::GetFactoringFeeAccountNumber() {
   return zukr::RecordInt(result.get(), Payment::FactoringFeeAccountNumber);
 }
 const char* CPostCustomerInvoicePayment::GetBankTransactionId() {
-  return _RecordText(result.get(), Payment::BankTransactionId);
+  return Access::RecordText(*this, result.get(), Payment::BankTransactionId);
 }
 
 int CPostCustomerInvoicePayment::_PreCall() {
@@ -177,8 +180,7 @@ int CPostCustomerInvoicePayment::_Call() {
   command.paymentType = paymentType;
   command.factoringFeeAmount = factoringFeeAmount;
   command.factoringFeeAccountNumber = factoringFeeAccountNumber;
-  return _Exchange(
-      "CPostCustomerInvoicePayment", command, RestMethod::Post, [this] { result.reset(); },
+  return Access::Exchange(*this, "CPostCustomerInvoicePayment", command, RestMethod::Post, [this] { result.reset(); },
       [this](const web::json::value& body) {
         result = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kCustomerInvoicePayment));
       });

@@ -1,12 +1,16 @@
 // ZUKRPaginated and CGetPaginatedCmd: what every paged list of the namespace shares.
 #include "services/accounting/quilloapi/paged_list.h"
 
+#include "services/accounting/quilloapi/api_access.h"
+
 #include "framework/json/json_readers.h"
 #include "framework/http/rest_client.h"
 #include "framework/text/text_conversion.h"
 #include "framework/http/url_encoding.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 constexpr zukr::RecordField kPageMetaFields[] = {
@@ -144,7 +148,7 @@ int ZUKRPaginated::GetMeta_CurrentPage() { return zukr::RecordInt(meta, PageMeta
 int ZUKRPaginated::GetMeta_PageSize() { return zukr::RecordInt(meta, PageMeta::PageSize); }
 int ZUKRPaginated::GetMeta_TotalNumberOfPages() { return zukr::RecordInt(meta, PageMeta::TotalNumberOfPages); }
 int ZUKRPaginated::GetMeta_TotalNumberOfResults() { return zukr::RecordInt(meta, PageMeta::TotalNumberOfResults); }
-const char* ZUKRPaginated::GetMeta_ServerTimeUtc() { return _RecordText(meta, PageMeta::ServerTimeUtc); }
+const char* ZUKRPaginated::GetMeta_ServerTimeUtc() { return Access::RecordText(*this, meta, PageMeta::ServerTimeUtc); }
 
 unsigned int ZUKRPaginated::GetNumberOfItems() { return result ? static_cast<unsigned int>(result->rows.size()) : 0u; }
 
@@ -153,56 +157,62 @@ int ZUKRPaginated::_PreCall() {
   return ZUKRFjApiBase::_PreCall();
 }
 
-int ZUKRPaginated::_CallPaged(const char* className, CGetPaginatedCmd& command, const zukr::RecordTable& rows) {
-  command.page = page;
-  command.pageSize = pageSize;
-  return _Exchange(
-      className, command, RestMethod::Get,
-      [this] {
-        meta = nullptr;
-        result.reset();
+}  // namespace ZUKR_QuilloApi
+
+namespace zukr::quilloapi {
+
+int Access::CallPaged(ZUKRPaginated& op, const char* className, CGetPaginatedCmd& command, const RecordTable& rows) {
+  command.page = op.page;
+  command.pageSize = op.pageSize;
+  return Exchange(
+      op, className, command, RestMethod::Get,
+      [&op] {
+        op.meta = nullptr;
+        op.result.reset();
       },
       [&](web::json::value& body) {
-        result = ZUKROwned<PagedResult>(ReadPage(body, rows));
-        meta = &result->meta;
+        op.result = ZUKROwned<ZUKR_QuilloApi::PagedResult>(ZUKR_QuilloApi::ReadPage(body, rows));
+        op.meta = &op.result->meta;
       });
 }
 
-const zukr::Record* ZUKRPaginated::_Row(unsigned int row) const {
-  return result ? zukr::EntryAt(&result->rows, row) : nullptr;
+const Record* Access::Row(const ZUKRPaginated& op, unsigned int row) {
+  return op.result ? EntryAt(&op.result->rows, row) : nullptr;
 }
 
-const zukr::Record* ZUKRPaginated::_Entry(unsigned int row, int list, unsigned int entry) const {
-  return zukr::EntryAt(zukr::RecordList(_Row(row), list), entry);
+const Record* Access::Entry(const ZUKRPaginated& op, unsigned int row, int list, unsigned int entry) {
+  return EntryAt(RecordList(Row(op, row), list), entry);
 }
 
-const char* ZUKRPaginated::_Text(unsigned int row, int member) { return _RecordText(_Row(row), member); }
-int ZUKRPaginated::_Int(unsigned int row, int member) { return zukr::RecordInt(_Row(row), member); }
-double ZUKRPaginated::_Double(unsigned int row, int member) { return zukr::RecordDouble(_Row(row), member); }
-bool ZUKRPaginated::_Bool(unsigned int row, int member) { return zukr::RecordBool(_Row(row), member); }
+const char* Access::Text(ZUKRPaginated& op, unsigned int row, int member) {
+  return RecordText(op, Row(op, row), member);
+}
+int Access::Int(ZUKRPaginated& op, unsigned int row, int member) { return RecordInt(Row(op, row), member); }
+double Access::Double(ZUKRPaginated& op, unsigned int row, int member) { return RecordDouble(Row(op, row), member); }
+bool Access::Bool(ZUKRPaginated& op, unsigned int row, int member) { return RecordBool(Row(op, row), member); }
 
-unsigned int ZUKRPaginated::_Count(unsigned int row, int list) {
-  if (const auto* records = zukr::RecordList(_Row(row), list)) return static_cast<unsigned int>(records->size());
-  if (const auto* texts = zukr::RecordTexts(_Row(row), list)) return static_cast<unsigned int>(texts->size());
+unsigned int Access::Count(ZUKRPaginated& op, unsigned int row, int list) {
+  if (const auto* records = RecordList(Row(op, row), list)) return static_cast<unsigned int>(records->size());
+  if (const auto* texts = RecordTexts(Row(op, row), list)) return static_cast<unsigned int>(texts->size());
   return 0;
 }
 
-const char* ZUKRPaginated::_Text(unsigned int row, int list, unsigned int entry, int member) {
-  return _RecordText(_Entry(row, list, entry), member);
+const char* Access::Text(ZUKRPaginated& op, unsigned int row, int list, unsigned int entry, int member) {
+  return RecordText(op, Entry(op, row, list, entry), member);
 }
-int ZUKRPaginated::_Int(unsigned int row, int list, unsigned int entry, int member) {
-  return zukr::RecordInt(_Entry(row, list, entry), member);
+int Access::Int(ZUKRPaginated& op, unsigned int row, int list, unsigned int entry, int member) {
+  return RecordInt(Entry(op, row, list, entry), member);
 }
-double ZUKRPaginated::_Double(unsigned int row, int list, unsigned int entry, int member) {
-  return zukr::RecordDouble(_Entry(row, list, entry), member);
+double Access::Double(ZUKRPaginated& op, unsigned int row, int list, unsigned int entry, int member) {
+  return RecordDouble(Entry(op, row, list, entry), member);
 }
-bool ZUKRPaginated::_Bool(unsigned int row, int list, unsigned int entry, int member) {
-  return zukr::RecordBool(_Entry(row, list, entry), member);
-}
-
-const char* ZUKRPaginated::_ListText(unsigned int row, int list, unsigned int entry) {
-  const std::string* text = zukr::EntryAt(zukr::RecordTexts(_Row(row), list), entry);
-  return text ? _TmpText(*text) : nullptr;
+bool Access::Bool(ZUKRPaginated& op, unsigned int row, int list, unsigned int entry, int member) {
+  return RecordBool(Entry(op, row, list, entry), member);
 }
 
-}  // namespace ZUKR_QuilloApi
+const char* Access::ListText(ZUKRPaginated& op, unsigned int row, int list, unsigned int entry) {
+  const std::string* text = EntryAt(RecordTexts(Row(op, row), list), entry);
+  return text ? op._TmpText(*text) : nullptr;
+}
+
+}  // namespace zukr::quilloapi

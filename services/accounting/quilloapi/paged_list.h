@@ -5,8 +5,8 @@
 //   struct UnitItem { enum : int { Name, ... }; };            its row record: members
 //   constexpr zukr::RecordField kUnitItem[] = {...};          and their JSON keys and kinds
 //   class CGetUnitsCmd : public CGetPaginatedCmd {...};       its path (and filter / parameters)
-//   int CGetUnits::_Call() { CGetUnitsCmd command; return _CallPaged("CGetUnits", command, kUnitItem); }
-//   const char* CGetUnits::GetName(unsigned int i) { return _Text(i, UnitItem::Name); }
+//   int CGetUnits::_Call() { CGetUnitsCmd command; return Access::CallPaged(*this, "CGetUnits", command, kUnitItem); }
+//   const char* CGetUnits::GetName(unsigned int i) { return Access::Text(*this, i, UnitItem::Name); }
 #pragma once
 
 #include <cpprest/json.h>

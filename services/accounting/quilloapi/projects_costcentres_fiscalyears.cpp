@@ -1,7 +1,10 @@
 // Projects, cost centres with their items, and fiscal years.
 #include "services/accounting/quilloapi/paged_list.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 struct ProjectItem {
@@ -89,19 +92,19 @@ bool CGetProjects::SetModifiedUtc(const char* value) { return _AssignMember(modi
 int CGetProjects::_Call() {
   CGetProjectsCmd command;
   command.FilterByIdOrTime(id, U("ModifiedUtc"), modifiedUtc);
-  return _CallPaged("CGetProjects", command, kProjectItem);
+  return Access::CallPaged(*this, "CGetProjects", command, kProjectItem);
 }
 
-const char* CGetProjects::GetId(unsigned int i) { return _Text(i, ProjectItem::Id); }
-const char* CGetProjects::GetNumber(unsigned int i) { return _Text(i, ProjectItem::Number); }
-const char* CGetProjects::GetName(unsigned int i) { return _Text(i, ProjectItem::Name); }
-const char* CGetProjects::GetStartDate(unsigned int i) { return _Text(i, ProjectItem::StartDate); }
-const char* CGetProjects::GetEndDate(unsigned int i) { return _Text(i, ProjectItem::EndDate); }
-const char* CGetProjects::GetCustomerId(unsigned int i) { return _Text(i, ProjectItem::CustomerId); }
-const char* CGetProjects::GetCustomerName(unsigned int i) { return _Text(i, ProjectItem::CustomerName); }
-const char* CGetProjects::GetNotes(unsigned int i) { return _Text(i, ProjectItem::Notes); }
-int CGetProjects::GetStatus(unsigned int i) { return _Int(i, ProjectItem::Status); }
-const char* CGetProjects::GetModifiedUtc(unsigned int i) { return _Text(i, ProjectItem::ModifiedUtc); }
+const char* CGetProjects::GetId(unsigned int i) { return Access::Text(*this, i, ProjectItem::Id); }
+const char* CGetProjects::GetNumber(unsigned int i) { return Access::Text(*this, i, ProjectItem::Number); }
+const char* CGetProjects::GetName(unsigned int i) { return Access::Text(*this, i, ProjectItem::Name); }
+const char* CGetProjects::GetStartDate(unsigned int i) { return Access::Text(*this, i, ProjectItem::StartDate); }
+const char* CGetProjects::GetEndDate(unsigned int i) { return Access::Text(*this, i, ProjectItem::EndDate); }
+const char* CGetProjects::GetCustomerId(unsigned int i) { return Access::Text(*this, i, ProjectItem::CustomerId); }
+const char* CGetProjects::GetCustomerName(unsigned int i) { return Access::Text(*this, i, ProjectItem::CustomerName); }
+const char* CGetProjects::GetNotes(unsigned int i) { return Access::Text(*this, i, ProjectItem::Notes); }
+int CGetProjects::GetStatus(unsigned int i) { return Access::Int(*this, i, ProjectItem::Status); }
+const char* CGetProjects::GetModifiedUtc(unsigned int i) { return Access::Text(*this, i, ProjectItem::ModifiedUtc); }
 
 // ---- CGetCostCenters --------------------------------------------------------
 
@@ -112,31 +115,31 @@ CGetCostCenters::~CGetCostCenters() = default;
 
 int CGetCostCenters::_Call() {
   CGetCostCentersCmd command;
-  return _CallPaged("CGetCostCenters", command, kCostCenterRow);
+  return Access::CallPaged(*this, "CGetCostCenters", command, kCostCenterRow);
 }
 
-const char* CGetCostCenters::GetName(unsigned int i) { return _Text(i, CostCenterRow::Name); }
-int CGetCostCenters::GetNumber(unsigned int i) { return _Int(i, CostCenterRow::Number); }
-bool CGetCostCenters::GetIsActive(unsigned int i) { return _Bool(i, CostCenterRow::IsActive); }
-const char* CGetCostCenters::GetId(unsigned int i) { return _Text(i, CostCenterRow::Id); }
-unsigned int CGetCostCenters::GetNumberOfCostCenterItems(unsigned int i) { return _Count(i, CostCenterRow::Items); }
+const char* CGetCostCenters::GetName(unsigned int i) { return Access::Text(*this, i, CostCenterRow::Name); }
+int CGetCostCenters::GetNumber(unsigned int i) { return Access::Int(*this, i, CostCenterRow::Number); }
+bool CGetCostCenters::GetIsActive(unsigned int i) { return Access::Bool(*this, i, CostCenterRow::IsActive); }
+const char* CGetCostCenters::GetId(unsigned int i) { return Access::Text(*this, i, CostCenterRow::Id); }
+unsigned int CGetCostCenters::GetNumberOfCostCenterItems(unsigned int i) { return Access::Count(*this, i, CostCenterRow::Items); }
 const char* CGetCostCenters::GetCostCenterItem_CostCenterId(unsigned int i, unsigned int j) {
-  return _Text(i, CostCenterRow::Items, j, CostCenterEntry::CostCenterId);
+  return Access::Text(*this, i, CostCenterRow::Items, j, CostCenterEntry::CostCenterId);
 }
 const char* CGetCostCenters::GetCostCenterItem_Id(unsigned int i, unsigned int j) {
-  return _Text(i, CostCenterRow::Items, j, CostCenterEntry::Id);
+  return Access::Text(*this, i, CostCenterRow::Items, j, CostCenterEntry::Id);
 }
 const char* CGetCostCenters::GetCostCenterItem_Name(unsigned int i, unsigned int j) {
-  return _Text(i, CostCenterRow::Items, j, CostCenterEntry::Name);
+  return Access::Text(*this, i, CostCenterRow::Items, j, CostCenterEntry::Name);
 }
 const char* CGetCostCenters::GetCostCenterItem_ShortName(unsigned int i, unsigned int j) {
-  return _Text(i, CostCenterRow::Items, j, CostCenterEntry::ShortName);
+  return Access::Text(*this, i, CostCenterRow::Items, j, CostCenterEntry::ShortName);
 }
 bool CGetCostCenters::GetCostCenterItem_IsActive(unsigned int i, unsigned int j) {
-  return _Bool(i, CostCenterRow::Items, j, CostCenterEntry::IsActive);
+  return Access::Bool(*this, i, CostCenterRow::Items, j, CostCenterEntry::IsActive);
 }
 const char* CGetCostCenters::GetCostCenterItem_CreatedUtc(unsigned int i, unsigned int j) {
-  return _Text(i, CostCenterRow::Items, j, CostCenterEntry::CreatedUtc);
+  return Access::Text(*this, i, CostCenterRow::Items, j, CostCenterEntry::CreatedUtc);
 }
 
 // ---- CGetFiscalYears --------------------------------------------------------
@@ -148,15 +151,15 @@ CGetFiscalYears::~CGetFiscalYears() = default;
 
 int CGetFiscalYears::_Call() {
   CGetFiscalYearsCmd command;
-  return _CallPaged("CGetFiscalYears", command, kFiscalYearItem);
+  return Access::CallPaged(*this, "CGetFiscalYears", command, kFiscalYearItem);
 }
 
-const char* CGetFiscalYears::GetId(unsigned int i) { return _Text(i, FiscalYearItem::Id); }
-const char* CGetFiscalYears::GetStartDate(unsigned int i) { return _Text(i, FiscalYearItem::StartDate); }
-const char* CGetFiscalYears::GetEndDate(unsigned int i) { return _Text(i, FiscalYearItem::EndDate); }
+const char* CGetFiscalYears::GetId(unsigned int i) { return Access::Text(*this, i, FiscalYearItem::Id); }
+const char* CGetFiscalYears::GetStartDate(unsigned int i) { return Access::Text(*this, i, FiscalYearItem::StartDate); }
+const char* CGetFiscalYears::GetEndDate(unsigned int i) { return Access::Text(*this, i, FiscalYearItem::EndDate); }
 bool CGetFiscalYears::GetIsLockedForAccounting(unsigned int i) {
-  return _Bool(i, FiscalYearItem::IsLockedForAccounting);
+  return Access::Bool(*this, i, FiscalYearItem::IsLockedForAccounting);
 }
-int CGetFiscalYears::GetBookkeepingMethod(unsigned int i) { return _Int(i, FiscalYearItem::BookkeepingMethod); }
+int CGetFiscalYears::GetBookkeepingMethod(unsigned int i) { return Access::Int(*this, i, FiscalYearItem::BookkeepingMethod); }
 
 }  // namespace ZUKR_QuilloApi

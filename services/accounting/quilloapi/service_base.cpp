@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ZUKR_QuilloApi.h"
+#include "services/accounting/quilloapi/api_access.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
@@ -14,6 +15,9 @@
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
+
 namespace {
 
 constexpr const char* kSection = "QuilloApi";
@@ -31,11 +35,7 @@ constexpr zukr::RecordField kApiErrorRecord[] = {
 static_assert(zukr::InMemberOrder(kApiErrorRecord), "ApiErrorRecord");
 
 // The service's error codes that have a code of their own; every other one gives the HTTP status.
-struct QlErrorCode {
-  int serviceCode;
-  int result;
-};
-constexpr QlErrorCode kQlErrorCodes[] = {
+constexpr zukr::NumberCode kQlErrorCodes[] = {
     {2000, 955},  // invalid value in a field
     {3000, 666},  // reference to a record that does not exist
     {3001, 950},  // fiscal year does not exist
@@ -81,9 +81,11 @@ bool ZUKRFjApiBase::SetAuthorization(const char* credentials) { return _AssignMe
 
 int ZUKRFjApiBase::GetErrorCode() { return zukr::RecordInt(errorRecord.get(), ApiErrorRecord::ErrorCode); }
 const char* ZUKRFjApiBase::GetDeveloperErrorMessage() {
-  return _RecordText(errorRecord.get(), ApiErrorRecord::DeveloperErrorMessage);
+  return Access::RecordText(*this, errorRecord.get(), ApiErrorRecord::DeveloperErrorMessage);
 }
-const char* ZUKRFjApiBase::GetErrorId() { return _RecordText(errorRecord.get(), ApiErrorRecord::ErrorId); }
+const char* ZUKRFjApiBase::GetErrorId() {
+  return Access::RecordText(*this, errorRecord.get(), ApiErrorRecord::ErrorId);
+}
 
 bool ZUKRFjApiBase::_UsesToken() { return false; }
 
@@ -106,70 +108,78 @@ int ZUKRFjApiBase::_PreCreateClient() { return service._PreCreateClient(); }
 void ZUKRFjApiBase::_InitBaseUrl() { service._InitBaseUrl(); }
 
 int ZUKRFjApiBase::_TranslateQlErrorCode() {
-  const int code = zukr::RecordInt(errorRecord.get(), ApiErrorRecord::ErrorCode);
-  for (const QlErrorCode& entry : kQlErrorCodes)
-    if (entry.serviceCode == code) return entry.result;
-  return httpStatus;
+  return zukr::MapCode(kQlErrorCodes, zukr::RecordInt(errorRecord.get(), ApiErrorRecord::ErrorCode), httpStatus);
 }
 
-std::string ZUKRFjApiBase::_LogContext(const char* className) { return zukr::CallContext("ZUKR_QuilloApi", className); }
-
-const char* ZUKRFjApiBase::_RecordText(const zukr::Record* record, int member) {
-  return _TmpText(zukr::RecordText(record, member));
-}
-
-const char* ZUKRFjApiBase::_BaseUrlText() const { return service.baseUrl ? service.baseUrl->c_str() : nullptr; }
-
-void ZUKRFjApiBase::_LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
-                                         const std::string& path, const web::json::value* body) {
-  const std::string context = _LogContext(className) + " [" + step + "]";
-  const std::string type = zukr::ExceptionTypeName(error);
-  if (body)
-    zukr::LogExceptionAndValue(*body, error.what(), type.c_str(), _BaseUrlText(), path, context.c_str());
-  else
-    zukr::LogException(error.what(), type.c_str(), _BaseUrlText(), path, context.c_str());
-}
-
-int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, RestMethod method,
-                         zukr::HttpResponse& answer) {
-  const std::string context = _LogContext(className);
-  const utility::string_t path = command.GetPath();
-  const ZUKRString* baseUrl = service.baseUrl.get();
-  int code = zukr::RunCall(context.c_str(), answer, *client, command, method, LabelOf(method), path, baseUrl);
-  if (code != 0) return code;
-
-  zukr::StoreAnswerStatus(answer, httpStatus, reasonPhrase, context.c_str(), _BaseUrlText(), path);
-  if (zukr::IsSuccessStatus(httpStatus)) return 0;
-
-  errorRecord.reset();
-  web::json::value body;
-  try {
-    body = answer.ExtractJson();
-  } catch (const std::exception& error) {
-    _LogUnreadableAnswer(className, "extract_error", error, path, nullptr);
-    return httpStatus;
-  }
-  errorRecord = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kApiErrorRecord));
-  zukr::LogJsonValue(body, context.c_str());
-  return _TranslateQlErrorCode();
-}
-
+// The members kept for operations that do not call through Access yet.
 int ZUKRFjApiBase::_Exchange(const char* className, const JsonCommand& command, RestMethod method,
                              const std::function<void()>& clearResult, const JsonReader& readResult) {
-  zukr::HttpResponse answer;
-  int code = _Send(className, command, method, answer);
+  return Access::Exchange(*this, className, command, method, clearResult, readResult);
+}
+int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, RestMethod method,
+                         zukr::HttpResponse& answer) {
+  return Access::Send(*this, className, command, method, answer);
+}
+void ZUKRFjApiBase::_LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
+                                         const std::string& path, const web::json::value* body) {
+  Access::LogUnreadableAnswer(*this, className, step, error, path, body);
+}
+
+}  // namespace ZUKR_QuilloApi
+
+namespace zukr::quilloapi {
+
+using ZUKR_QuilloApi::kApiErrorRecord;
+using ZUKR_QuilloApi::LabelOf;
+
+std::string Access::LogContext(const char* className) { return CallContext("ZUKR_QuilloApi", className); }
+
+const char* Access::RecordText(ZUKRFjApiBase& op, const Record* record, int member) {
+  return op._TmpText(zukr::RecordText(record, member));
+}
+
+void Access::LogUnreadableAnswer(ZUKRFjApiBase& op, const char* className, const char* step,
+                                 const std::exception& error, const std::string& path, const web::json::value* body) {
+  const std::string label = std::string(" [") + step + "]";
+  AnswerCourse(LogContext(className), op.service.baseUrl.get(), path).LogFailure(label.c_str(), error, body);
+}
+
+int Access::Send(ZUKRFjApiBase& op, const char* className, const JsonCommand& command, RestMethod method,
+                 HttpResponse& answer) {
+  const utility::string_t path = command.GetPath();
+  AnswerCourse course(LogContext(className), op.service.baseUrl.get(), path, answer);
+  int code = RunCall(course.Context(), course.Response(), *op.client, command, method, LabelOf(method), path,
+                     op.service.baseUrl.get());
+  if (code != 0) return code;
+  if (IsSuccessStatus(course.Store(op.httpStatus, op.reasonPhrase))) return 0;
+
+  // The error body is logged whole; one that cannot be read leaves the HTTP status.
+  op.errorRecord.reset();
+  web::json::value body;
+  if (!course.ReadJson(body, " [extract_error]")) return op.httpStatus;
+  op.errorRecord = ZUKROwned<Record>(ReadRecord(body, kApiErrorRecord));
+  LogJsonValue(body, course.Context());
+  return op._TranslateQlErrorCode();
+}
+
+int Access::Exchange(ZUKRFjApiBase& op, const char* className, const JsonCommand& command, RestMethod method,
+                     const std::function<void()>& clearResult, const JsonReader& readResult) {
+  HttpResponse answer;
+  int code = Send(op, className, command, method, answer);
   if (code != 0) return code;
   clearResult();
+  const AnswerCourse course(LogContext(className), op.service.baseUrl.get(), command.GetPath(), answer);
+  // An unreadable body is logged with the (null) body as well, as a reader's throw is.
   web::json::value body;
   try {
-    body = answer.ExtractJson();
+    body = course.Response().ExtractJson();
     readResult(body);
     return 0;
   } catch (const std::exception& error) {
     clearResult();
-    _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), &body);
+    course.LogFailure(" [extract_json]", error, &body);
     return 898;
   }
 }
 
-}  // namespace ZUKR_QuilloApi
+}  // namespace zukr::quilloapi

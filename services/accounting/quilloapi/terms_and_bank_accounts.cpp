@@ -1,8 +1,11 @@
 // Terms of payment and bank accounts. The terms' record is also the nested terms of
 // payment of a customer (customers.cpp reads the same keys inside "TermsOfPayment").
 #include "services/accounting/quilloapi/paged_list.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
 namespace {
 
 struct TermsOfPaymentItem {
@@ -84,24 +87,24 @@ CGetTermsOfPayments::~CGetTermsOfPayments() = default;
 
 int CGetTermsOfPayments::_Call() {
   CGetTermsOfPaymentsCmd command;
-  return _CallPaged("CGetTermsOfPayments", command, kTermsOfPaymentItem);
+  return Access::CallPaged(*this, "CGetTermsOfPayments", command, kTermsOfPaymentItem);
 }
 
-const char* CGetTermsOfPayments::GetId(unsigned int i) { return _Text(i, TermsOfPaymentItem::Id); }
-const char* CGetTermsOfPayments::GetName(unsigned int i) { return _Text(i, TermsOfPaymentItem::Name); }
-const char* CGetTermsOfPayments::GetNameEnglish(unsigned int i) { return _Text(i, TermsOfPaymentItem::NameEnglish); }
-int CGetTermsOfPayments::GetNumberOfDays(unsigned int i) { return _Int(i, TermsOfPaymentItem::NumberOfDays); }
+const char* CGetTermsOfPayments::GetId(unsigned int i) { return Access::Text(*this, i, TermsOfPaymentItem::Id); }
+const char* CGetTermsOfPayments::GetName(unsigned int i) { return Access::Text(*this, i, TermsOfPaymentItem::Name); }
+const char* CGetTermsOfPayments::GetNameEnglish(unsigned int i) { return Access::Text(*this, i, TermsOfPaymentItem::NameEnglish); }
+int CGetTermsOfPayments::GetNumberOfDays(unsigned int i) { return Access::Int(*this, i, TermsOfPaymentItem::NumberOfDays); }
 int CGetTermsOfPayments::GetTermsOfPaymentTypeId(unsigned int i) {
-  return _Int(i, TermsOfPaymentItem::TermsOfPaymentTypeId);
+  return Access::Int(*this, i, TermsOfPaymentItem::TermsOfPaymentTypeId);
 }
 const char* CGetTermsOfPayments::GetTermsOfPaymentTypeText(unsigned int i) {
-  return _Text(i, TermsOfPaymentItem::TermsOfPaymentTypeText);
+  return Access::Text(*this, i, TermsOfPaymentItem::TermsOfPaymentTypeText);
 }
 bool CGetTermsOfPayments::GetAvailableForSales(unsigned int i) {
-  return _Bool(i, TermsOfPaymentItem::AvailableForSales);
+  return Access::Bool(*this, i, TermsOfPaymentItem::AvailableForSales);
 }
 bool CGetTermsOfPayments::GetAvailableForPurchase(unsigned int i) {
-  return _Bool(i, TermsOfPaymentItem::AvailableForPurchase);
+  return Access::Bool(*this, i, TermsOfPaymentItem::AvailableForPurchase);
 }
 
 // ---- CGetBankAccounts -------------------------------------------------------
@@ -117,27 +120,27 @@ bool CGetBankAccounts::SetModifiedUtc(const char* value) { return _AssignMember(
 int CGetBankAccounts::_Call() {
   CGetBankAccountsCmd command;
   command.FilterByIdOrTime(id, U("ModifiedUtc"), modifiedUtc);
-  return _CallPaged("CGetBankAccounts", command, kBankAccountItem);
+  return Access::CallPaged(*this, "CGetBankAccounts", command, kBankAccountItem);
 }
 
-const char* CGetBankAccounts::GetBank(unsigned int i) { return _Text(i, BankAccountItem::Bank); }
-int CGetBankAccounts::GetBankAccountType(unsigned int i) { return _Int(i, BankAccountItem::BankAccountType); }
+const char* CGetBankAccounts::GetBank(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Bank); }
+int CGetBankAccounts::GetBankAccountType(unsigned int i) { return Access::Int(*this, i, BankAccountItem::BankAccountType); }
 const char* CGetBankAccounts::GetBankAccountTypeDescription(unsigned int i) {
-  return _Text(i, BankAccountItem::BankAccountTypeDescription);
+  return Access::Text(*this, i, BankAccountItem::BankAccountTypeDescription);
 }
-const char* CGetBankAccounts::GetBban(unsigned int i) { return _Text(i, BankAccountItem::Bban); }
-const char* CGetBankAccounts::GetIban(unsigned int i) { return _Text(i, BankAccountItem::Iban); }
-const char* CGetBankAccounts::GetName(unsigned int i) { return _Text(i, BankAccountItem::Name); }
-const char* CGetBankAccounts::GetId(unsigned int i) { return _Text(i, BankAccountItem::Id); }
-bool CGetBankAccounts::GetIsActive(unsigned int i) { return _Bool(i, BankAccountItem::IsActive); }
-int CGetBankAccounts::GetLedgerAccountNumber(unsigned int i) { return _Int(i, BankAccountItem::LedgerAccountNumber); }
+const char* CGetBankAccounts::GetBban(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Bban); }
+const char* CGetBankAccounts::GetIban(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Iban); }
+const char* CGetBankAccounts::GetName(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Name); }
+const char* CGetBankAccounts::GetId(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Id); }
+bool CGetBankAccounts::GetIsActive(unsigned int i) { return Access::Bool(*this, i, BankAccountItem::IsActive); }
+int CGetBankAccounts::GetLedgerAccountNumber(unsigned int i) { return Access::Int(*this, i, BankAccountItem::LedgerAccountNumber); }
 bool CGetBankAccounts::GetHasActiveBankAgreement(unsigned int i) {
-  return _Bool(i, BankAccountItem::HasActiveBankAgreement);
+  return Access::Bool(*this, i, BankAccountItem::HasActiveBankAgreement);
 }
 bool CGetBankAccounts::GetIsDefaultChequeAccount(unsigned int i) {
-  return _Bool(i, BankAccountItem::IsDefaultChequeAccount);
+  return Access::Bool(*this, i, BankAccountItem::IsDefaultChequeAccount);
 }
-const char* CGetBankAccounts::GetCurrencyCode(unsigned int i) { return _Text(i, BankAccountItem::CurrencyCode); }
-const char* CGetBankAccounts::GetModifiedUtc(unsigned int i) { return _Text(i, BankAccountItem::ModifiedUtc); }
+const char* CGetBankAccounts::GetCurrencyCode(unsigned int i) { return Access::Text(*this, i, BankAccountItem::CurrencyCode); }
+const char* CGetBankAccounts::GetModifiedUtc(unsigned int i) { return Access::Text(*this, i, BankAccountItem::ModifiedUtc); }
 
 }  // namespace ZUKR_QuilloApi

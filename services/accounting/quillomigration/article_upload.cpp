@@ -23,20 +23,21 @@ enum ArticleField {
 };
 
 constexpr FieldSpec kArticleFields[] = {
-    {"IsActive", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"Number", FieldType::Text, 0, SentWhen::Always, 0},
-    {"Name", FieldType::Text, 50, SentWhen::Always, 0},
-    {"NameEnglish", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"NetPrice", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"GrossPrice", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"UnitCode", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"UnitName", FieldType::Text, 100, SentWhen::NonEmpty, 0},
-    {"ArticleAccountCode", FieldType::Text, 0, SentWhen::Always, 0},
-    {"ArticleAccountName", FieldType::Text, 100, SentWhen::NonEmpty, 0},
-    {"IsQuilloAccountCode", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"StockBalance", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"RotRutType", FieldType::Int, 0, SentWhen::Always, 0},
+    {"IsActive", FieldKind::Bool, kIsActive, 0, SentWhen::Always, 0},
+    {"Number", FieldKind::Text, kNumber, 0, SentWhen::Always, 0},
+    {"Name", FieldKind::Text, kName, 50, SentWhen::Always, 0},
+    {"NameEnglish", FieldKind::Text, kNameEnglish, 50, SentWhen::NonEmpty, 0},
+    {"NetPrice", FieldKind::Text, kNetPrice, 0, SentWhen::NonEmpty, 0},
+    {"GrossPrice", FieldKind::Text, kGrossPrice, 0, SentWhen::NonEmpty, 0},
+    {"UnitCode", FieldKind::Text, kUnitCode, 0, SentWhen::NonEmpty, 0},
+    {"UnitName", FieldKind::Text, kUnitName, 100, SentWhen::NonEmpty, 0},
+    {"ArticleAccountCode", FieldKind::Text, kArticleAccountCode, 0, SentWhen::Always, 0},
+    {"ArticleAccountName", FieldKind::Text, kArticleAccountName, 100, SentWhen::NonEmpty, 0},
+    {"IsQuilloAccountCode", FieldKind::Bool, kIsQuilloAccountCode, 0, SentWhen::Always, 0},
+    {"StockBalance", FieldKind::Text, kStockBalance, 0, SentWhen::NonEmpty, 0},
+    {"RotRutType", FieldKind::Int, kRotRutType, 0, SentWhen::Always, 0},
 };
+static_assert(InMemberOrder(kArticleFields), "kArticleFields");
 
 // The unit code is held to 10 bytes although the text of code 6 names 3 characters.
 constexpr CheckSpec kArticleChecks[] = {
@@ -50,6 +51,7 @@ constexpr CheckSpec kArticleChecks[] = {
     Amount(kGrossPrice, 2, 0.0, 10000000.0, 9),
     Amount(kStockBalance, 4, -10000000.0, 10000000.0, 10),
 };
+static_assert(ChecksFit(kArticleFields, kArticleChecks), "kArticleChecks");
 
 }  // namespace
 

@@ -50,8 +50,12 @@ bool PassesAmountRule(const ZUKRText& text, const CheckSpec& check) {
   return value >= check.minimum && value <= check.maximum;
 }
 
+// The layouts' checks are proven to fit their fields (ChecksFit), so the fields are there.
 bool Fails(const BatchRecord& record, const CheckSpec& check) {
-  const FieldValue& field = record.Field(check.field);
+  const bool readsInt = check.rule == CheckRule::Negative || check.rule == CheckRule::Zero;
+  const BatchValue* found = record.Field(check.field, readsInt ? FieldKind::Int : FieldKind::Text);
+  if (!found) return false;
+  const BatchValue& field = *found;
   switch (check.rule) {
     case CheckRule::Missing:
       return IsMissing(field.text);
@@ -65,9 +69,9 @@ bool Fails(const BatchRecord& record, const CheckSpec& check) {
       return field.number == 0;
     case CheckRule::SortsBefore: {
       // std::string compares as unsigned bytes, a beginning sorting before the longer text.
-      const ZUKRText& other = record.Field(check.other).text;
+      const BatchValue* other = record.Field(check.other, FieldKind::Text);
       const std::string empty;
-      return (field.text ? *field.text : empty).compare(other ? *other : empty) < 0;
+      return (field.text ? *field.text : empty).compare(other && other->text ? *other->text : empty) < 0;
     }
   }
   return false;
@@ -88,10 +92,28 @@ void BatchRecord::Clear() {
   }
 }
 
+BatchValue* BatchRecord::Field(int index, FieldKind kind) {
+  if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) return nullptr;
+  return layout_.fields[index].kind == kind ? &values_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const BatchValue* BatchRecord::Field(int index, FieldKind kind) const {
+  return const_cast<BatchRecord*>(this)->Field(index, kind);
+}
+
 bool BatchRecord::SetText(int index, const char* text) {
-  const FieldSpec& fieldDef = layout_.fields[index];
-  ZUKRText& member = Field(index).text;
-  return fieldDef.limit ? AssignTextLimited(member, text, fieldDef.limit) : AssignText(member, text);
+  BatchValue* value = Field(index, FieldKind::Text);
+  if (!value) return false;
+  const unsigned limit = layout_.fields[index].limit;
+  return limit ? AssignTextLimited(value->text, text, limit) : AssignText(value->text, text);
+}
+
+bool BatchRecord::SetNumber(int index, int number) {
+  BatchValue* value = Field(index, FieldKind::Int);
+  if (!value) value = Field(index, FieldKind::Bool);
+  if (!value) return false;
+  value->number = number;
+  return true;
 }
 
 std::unique_ptr<BatchRecord> BatchRecord::Clone() const {
@@ -104,21 +126,25 @@ web::json::value BatchRecord::ToJson() const {
   web::json::value object = web::json::value::object();
   for (std::size_t i = 0; i < values_.size(); ++i) {
     const FieldSpec& fieldDef = layout_.fields[i];
-    const FieldValue& value = values_[i];
+    const BatchValue& value = values_[i];
     const utility::string_t key = utility::conversions::to_string_t(fieldDef.key);
-    switch (fieldDef.type) {
-      case FieldType::Text:
+    switch (fieldDef.kind) {
+      case FieldKind::Text:
         if (fieldDef.sent == SentWhen::Always || !IsMissing(value.text))
           object[key] = web::json::value::string(ToWideString(value.text));
         break;
-      case FieldType::Bool:
+      case FieldKind::Bool:
         object[key] = web::json::value::boolean(value.number != 0);
         break;
-      case FieldType::Int:
+      case FieldKind::Int:
         if ((fieldDef.sent != SentWhen::AboveZero || value.number > 0) &&
             (fieldDef.sent != SentWhen::NotNegative || value.number >= 0))
           object[key] = web::json::value::number(value.number);
         break;
+      case FieldKind::Double:
+      case FieldKind::Texts:
+      case FieldKind::Records:
+        break;  // no batch field (FieldsFit)
     }
   }
   return object;
@@ -214,14 +240,12 @@ bool CQLBatchUpload::_SetText(int field, const char* text) {
 
 bool CQLBatchUpload::_SetBool(int field, bool value) {
   _InitRecord();
-  currentRecord->Field(field).number = value ? 1 : 0;
-  return true;
+  return currentRecord->SetNumber(field, value ? 1 : 0);
 }
 
 bool CQLBatchUpload::_SetInt(int field, int value) {
   _InitRecord();
-  currentRecord->Field(field).number = value;
-  return true;
+  return currentRecord->SetNumber(field, value);
 }
 
 int CQLBatchUpload::_AddRecord() {
@@ -251,10 +275,10 @@ int CQLBatchUpload::_Call() {
   const char* logName = kind_->logName;
   std::unique_ptr<JsonCommand> command = kind_->newCommand(*batch);
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command->GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPostJson(logName, response, *client, *command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(logName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostJson(course.Context(), course.Response(), *client, *command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, logName, path, " [extract_json]",
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
                               [this](const web::json::value& body) {
                                 fileUploaded = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("fileUploaded")));
                               });

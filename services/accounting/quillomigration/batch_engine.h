@@ -10,11 +10,14 @@
 
 #include "ZUKRBase.h"
 #include "framework/http/json_command.h"
+#include "framework/json/record_table.h"
 
 namespace zukr {
 namespace quillomigration {
 
-enum class FieldType { Text, Bool, Int };
+// A record's fields are texts, bools or ints (zukr::FieldKind, as in the record tables).
+using zukr::FieldKind;
+using zukr::InMemberOrder;
 
 // When a field is a member of the record's JSON object.
 enum class SentWhen {
@@ -26,7 +29,8 @@ enum class SentWhen {
 
 struct FieldSpec {
   const char* key;  // JSON key
-  FieldType type;
+  FieldKind kind;   // Text, Bool or Int
+  int member;       // the field's place in the record (its kind's enum value)
   unsigned limit;  // texts: the setter keeps at most this many bytes; 0 keeps the whole text
   SentWhen sent;
   int initial;  // bools and ints: the value of a new or cleared record
@@ -66,6 +70,31 @@ constexpr CheckSpec SortsBefore(int field, int other, int code) {
   return CheckSpec{field, CheckRule::SortsBefore, code, 0, 0, 0.0, 0.0, other};
 }
 
+// A batch record holds texts, bools and ints only.
+template <std::size_t FieldCount>
+constexpr bool FieldsFit(const FieldSpec (&fields)[FieldCount]) {
+  for (const FieldSpec& field : fields)
+    if (field.kind != FieldKind::Text && field.kind != FieldKind::Bool && field.kind != FieldKind::Int) return false;
+  return true;
+}
+
+// The fields fit (FieldsFit) and every check names a field of the table, of the kind its
+// rule reads (texts for Missing, LongerThan, Amount and SortsBefore, ints for Negative and Zero).
+template <std::size_t FieldCount, std::size_t CheckCount>
+constexpr bool ChecksFit(const FieldSpec (&fields)[FieldCount], const CheckSpec (&checks)[CheckCount]) {
+  if (!FieldsFit(fields)) return false;
+  for (const CheckSpec& check : checks) {
+    if (check.field < 0 || static_cast<std::size_t>(check.field) >= FieldCount) return false;
+    const bool readsInt = check.rule == CheckRule::Negative || check.rule == CheckRule::Zero;
+    if (fields[check.field].kind != (readsInt ? FieldKind::Int : FieldKind::Text)) return false;
+    if (check.rule == CheckRule::SortsBefore &&
+        (check.other < 0 || static_cast<std::size_t>(check.other) >= FieldCount ||
+         fields[check.other].kind != FieldKind::Text))
+      return false;
+  }
+  return true;
+}
+
 class BatchRecord;
 class BatchRecords;
 
@@ -86,8 +115,9 @@ struct UploadKind {
   std::unique_ptr<JsonCommand> (*newCommand)(const BatchRecords& batch);
 };
 
-// The value of one field: texts in `text` (null until set), bools and ints in `number`.
-struct FieldValue {
+// The value of one field of a batch record: texts in `text` (null until set), bools and ints
+// in `number`. (A record table's read value is zukr::FieldValue.)
+struct BatchValue {
   ZUKRText text;
   int number = 0;
 };
@@ -99,10 +129,14 @@ class BatchRecord {
   virtual ~BatchRecord();
 
   const RecordLayout& Layout() const { return layout_; }
-  FieldValue& Field(int index) { return values_[static_cast<std::size_t>(index)]; }
-  const FieldValue& Field(int index) const { return values_[static_cast<std::size_t>(index)]; }
-  // Stores a text with the field's limit; NULL stores the empty text.
+  // The field at index when the layout has one of that kind; null otherwise.
+  BatchValue* Field(int index, FieldKind kind);
+  const BatchValue* Field(int index, FieldKind kind) const;
+  // Stores a text with the field's limit; NULL stores the empty text. False for an index
+  // that names no text field.
   bool SetText(int index, const char* text);
+  // A bool (as 0 or 1) or an int; false for an index that names neither.
+  bool SetNumber(int index, int value);
   // Every text back to null, every other field to its initial value.
   void Clear();
   std::unique_ptr<BatchRecord> Clone() const;
@@ -110,7 +144,7 @@ class BatchRecord {
 
  private:
   const RecordLayout& layout_;
-  std::vector<FieldValue> values_;
+  std::vector<BatchValue> values_;
 };
 
 // The records of one batch, owned, in the order in which they were added.

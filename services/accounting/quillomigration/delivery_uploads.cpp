@@ -9,14 +9,16 @@ namespace {
 enum DeliveryField { kCode, kName };
 
 constexpr FieldSpec kDeliveryFields[] = {
-    {"Code", FieldType::Text, 0, SentWhen::Always, 0},
-    {"Name", FieldType::Text, 100, SentWhen::NonEmpty, 0},
+    {"Code", FieldKind::Text, kCode, 0, SentWhen::Always, 0},
+    {"Name", FieldKind::Text, kName, 100, SentWhen::NonEmpty, 0},
 };
+static_assert(InMemberOrder(kDeliveryFields), "kDeliveryFields");
 
 constexpr CheckSpec kDeliveryChecks[] = {
     Missing(kCode, 50),
     LongerThan(kCode, 20, 51),
 };
+static_assert(ChecksFit(kDeliveryFields, kDeliveryChecks), "kDeliveryChecks");
 
 }  // namespace
 

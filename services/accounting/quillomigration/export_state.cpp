@@ -34,10 +34,10 @@ int CDiscard::_Call() {
   static const char* const kLogName = "ZUKR_QuilloMigration::CDiscard::_Call()";
   CDiscardCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunDeleteJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunDeleteJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_error]", nullptr);
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }
 
 CCompleteExport::CCompleteExport() = default;
@@ -49,10 +49,10 @@ int CCompleteExport::_Call() {
   static const char* const kLogName = "ZUKR_QuilloMigration::CCompleteExport::_Call()";
   CCompleteExportCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPutJsonNoBody(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPutJsonNoBody(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_error]", nullptr);
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }
 
 }  // namespace ZUKR_QuilloMigration

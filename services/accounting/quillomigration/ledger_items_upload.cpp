@@ -32,28 +32,29 @@ enum Field {
 
 // The ints at -1 stand for "not set" and go out only when above 0; amounts stay texts.
 constexpr FieldSpec kFields[] = {
-    {"IsCreditInvoice", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"InvoiceNumber", FieldType::Int, 0, SentWhen::Always, 0},
-    {"CustomerNumber", FieldType::Text, 0, SentWhen::Always, 0},
-    {"CustomerName", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"CustomerAddress1", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"CustomerAddress2", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"CustomerCity", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"CustomerCountry", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"CustomerPostalCode", FieldType::Text, 10, SentWhen::NonEmpty, 0},
-    {"InvoiceDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"DueDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"PaymentReferenceNumber", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"CurrencyCode", FieldType::Text, 4, SentWhen::Always, 0},
-    {"CurrencyRate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"CurrencyRateUnit", FieldType::Int, 0, SentWhen::AboveZero, -1},
-    {"CustomerLedgerAccountNumber", FieldType::Int, 0, SentWhen::AboveZero, -1},
-    {"TotalAmountInvoiceCurrency", FieldType::Text, 0, SentWhen::Always, 0},
-    {"RemainingAmountInvoiceCurrency", FieldType::Text, 0, SentWhen::Always, 0},
-    {"VatAmountHigh", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"VatAmountMiddle", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"VatAmountLow", FieldType::Text, 0, SentWhen::NonEmpty, 0},
+    {"IsCreditInvoice", FieldKind::Bool, kIsCreditInvoice, 0, SentWhen::Always, 0},
+    {"InvoiceNumber", FieldKind::Int, kInvoiceNumber, 0, SentWhen::Always, 0},
+    {"CustomerNumber", FieldKind::Text, kCustomerNumber, 0, SentWhen::Always, 0},
+    {"CustomerName", FieldKind::Text, kCustomerName, 50, SentWhen::NonEmpty, 0},
+    {"CustomerAddress1", FieldKind::Text, kCustomerAddress1, 50, SentWhen::NonEmpty, 0},
+    {"CustomerAddress2", FieldKind::Text, kCustomerAddress2, 50, SentWhen::NonEmpty, 0},
+    {"CustomerCity", FieldKind::Text, kCustomerCity, 50, SentWhen::NonEmpty, 0},
+    {"CustomerCountry", FieldKind::Text, kCustomerCountry, 0, SentWhen::NonEmpty, 0},
+    {"CustomerPostalCode", FieldKind::Text, kCustomerPostalCode, 10, SentWhen::NonEmpty, 0},
+    {"InvoiceDate", FieldKind::Text, kInvoiceDate, 0, SentWhen::Always, 0},
+    {"DueDate", FieldKind::Text, kDueDate, 0, SentWhen::Always, 0},
+    {"PaymentReferenceNumber", FieldKind::Text, kPaymentReferenceNumber, 50, SentWhen::NonEmpty, 0},
+    {"CurrencyCode", FieldKind::Text, kCurrencyCode, 4, SentWhen::Always, 0},
+    {"CurrencyRate", FieldKind::Text, kCurrencyRate, 0, SentWhen::Always, 0},
+    {"CurrencyRateUnit", FieldKind::Int, kCurrencyRateUnit, 0, SentWhen::AboveZero, -1},
+    {"CustomerLedgerAccountNumber", FieldKind::Int, kCustomerLedgerAccountNumber, 0, SentWhen::AboveZero, -1},
+    {"TotalAmountInvoiceCurrency", FieldKind::Text, kTotalAmountInvoiceCurrency, 0, SentWhen::Always, 0},
+    {"RemainingAmountInvoiceCurrency", FieldKind::Text, kRemainingAmountInvoiceCurrency, 0, SentWhen::Always, 0},
+    {"VatAmountHigh", FieldKind::Text, kVatAmountHigh, 0, SentWhen::NonEmpty, 0},
+    {"VatAmountMiddle", FieldKind::Text, kVatAmountMiddle, 0, SentWhen::NonEmpty, 0},
+    {"VatAmountLow", FieldKind::Text, kVatAmountLow, 0, SentWhen::NonEmpty, 0},
 };
+static_assert(InMemberOrder(kFields), "kFields");
 
 // The invoice number is checked for a negative value before it is checked for none.
 constexpr CheckSpec kChecks[] = {
@@ -71,6 +72,7 @@ constexpr CheckSpec kChecks[] = {
     Amount(kVatAmountLow, 4, -1000000000.0, 1000000000.0, 70),
     SortsBefore(kDueDate, kInvoiceDate, 72),
 };
+static_assert(ChecksFit(kFields, kChecks), "kChecks");
 
 }  // namespace customer_item
 
@@ -102,29 +104,30 @@ enum Field {
 };
 
 constexpr FieldSpec kFields[] = {
-    {"InvoiceId", FieldType::Text, 0, SentWhen::Always, 0},
-    {"IsCreditInvoice", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"SupplierInvoiceNumber", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"SupplierNumber", FieldType::Text, 0, SentWhen::Always, 0},
-    {"SupplierName", FieldType::Text, 50, SentWhen::NonEmpty, 0},
-    {"SupplierCountry", FieldType::Text, 4, SentWhen::NonEmpty, 0},
-    {"SupplierBankCountryCode", FieldType::Text, 4, SentWhen::NonEmpty, 0},
-    {"InvoiceDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"DueDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"PaymentReferenceNumber", FieldType::Text, 25, SentWhen::NonEmpty, 0},
-    {"PaymentMessage", FieldType::Text, 255, SentWhen::NonEmpty, 0},
-    {"IsUsingTotalVatAmount", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"TotalVatAmount", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"VatAmountHigh", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"VatAmountMiddle", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"VatAmountLow", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"CurrencyCode", FieldType::Text, 4, SentWhen::Always, 0},
-    {"CurrencyRate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"CurrencyRateUnit", FieldType::Int, 0, SentWhen::AboveZero, -1},
-    {"SupplierLedgerAccountNumber", FieldType::Int, 0, SentWhen::AboveZero, -1},
-    {"TotalAmountInvoiceCurrency", FieldType::Text, 0, SentWhen::Always, 0},
-    {"RemainingAmountInvoiceCurrency", FieldType::Text, 0, SentWhen::Always, 0},
+    {"InvoiceId", FieldKind::Text, kInvoiceId, 0, SentWhen::Always, 0},
+    {"IsCreditInvoice", FieldKind::Bool, kIsCreditInvoice, 0, SentWhen::Always, 0},
+    {"SupplierInvoiceNumber", FieldKind::Text, kSupplierInvoiceNumber, 50, SentWhen::NonEmpty, 0},
+    {"SupplierNumber", FieldKind::Text, kSupplierNumber, 0, SentWhen::Always, 0},
+    {"SupplierName", FieldKind::Text, kSupplierName, 50, SentWhen::NonEmpty, 0},
+    {"SupplierCountry", FieldKind::Text, kSupplierCountry, 4, SentWhen::NonEmpty, 0},
+    {"SupplierBankCountryCode", FieldKind::Text, kSupplierBankCountryCode, 4, SentWhen::NonEmpty, 0},
+    {"InvoiceDate", FieldKind::Text, kInvoiceDate, 0, SentWhen::Always, 0},
+    {"DueDate", FieldKind::Text, kDueDate, 0, SentWhen::Always, 0},
+    {"PaymentReferenceNumber", FieldKind::Text, kPaymentReferenceNumber, 25, SentWhen::NonEmpty, 0},
+    {"PaymentMessage", FieldKind::Text, kPaymentMessage, 255, SentWhen::NonEmpty, 0},
+    {"IsUsingTotalVatAmount", FieldKind::Bool, kIsUsingTotalVatAmount, 0, SentWhen::Always, 0},
+    {"TotalVatAmount", FieldKind::Text, kTotalVatAmount, 0, SentWhen::NonEmpty, 0},
+    {"VatAmountHigh", FieldKind::Text, kVatAmountHigh, 0, SentWhen::NonEmpty, 0},
+    {"VatAmountMiddle", FieldKind::Text, kVatAmountMiddle, 0, SentWhen::NonEmpty, 0},
+    {"VatAmountLow", FieldKind::Text, kVatAmountLow, 0, SentWhen::NonEmpty, 0},
+    {"CurrencyCode", FieldKind::Text, kCurrencyCode, 4, SentWhen::Always, 0},
+    {"CurrencyRate", FieldKind::Text, kCurrencyRate, 0, SentWhen::Always, 0},
+    {"CurrencyRateUnit", FieldKind::Int, kCurrencyRateUnit, 0, SentWhen::AboveZero, -1},
+    {"SupplierLedgerAccountNumber", FieldKind::Int, kSupplierLedgerAccountNumber, 0, SentWhen::AboveZero, -1},
+    {"TotalAmountInvoiceCurrency", FieldKind::Text, kTotalAmountInvoiceCurrency, 0, SentWhen::Always, 0},
+    {"RemainingAmountInvoiceCurrency", FieldKind::Text, kRemainingAmountInvoiceCurrency, 0, SentWhen::Always, 0},
 };
+static_assert(InMemberOrder(kFields), "kFields");
 
 // The setters cut both country codes to 4 bytes, so 86 and 87 cannot fail; they stay for the order.
 constexpr CheckSpec kChecks[] = {
@@ -144,6 +147,7 @@ constexpr CheckSpec kChecks[] = {
     Amount(kVatAmountLow, 4, -1000000000.0, 1000000000.0, 94),
     SortsBefore(kDueDate, kInvoiceDate, 95),
 };
+static_assert(ChecksFit(kFields, kChecks), "kChecks");
 
 }  // namespace supplier_item
 

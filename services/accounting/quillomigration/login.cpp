@@ -6,6 +6,7 @@
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
 #include "framework/json/json_readers.h"
+#include "framework/json/record_table.h"
 #include "framework/credentials/login_client.h"
 #include "framework/credentials/password_store.h"
 #include "framework/http/request_runners.h"
@@ -66,10 +67,10 @@ int CGetToken::_Call() {
   zukr::ScopedWipe wipeCredentials(client->authorization);
   CGetTokenCmd command(zukr::ToWideString(customerId));
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunGetJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunGetJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_json]",
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
                               [this](const web::json::value& body) {
                                 token = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("token")));
                               });
@@ -79,25 +80,33 @@ int CGetToken::_Call() {
 
 namespace {
 
-MigrationCustomer ReadCustomer(const web::json::value& element) {
-  MigrationCustomer customer;
-  customer.name = zukr::ReadJsonString(element, U("name"));
-  customer.id = zukr::ReadJsonString(element, U("id"));
-  customer.number = zukr::ReadJsonInt(element, U("number"), 0);
-  customer.countryId = zukr::ReadJsonString(element, U("countryId"));
-  customer.customerStatus = zukr::ReadJsonInt(element, U("customerStatus"), 0);
-  customer.customerRegistrationNumber = zukr::ReadJsonString(element, U("customerRegistrationNumber"));
-  customer.firstname = zukr::ReadJsonString(element, U("firstname"));
-  customer.lastname = zukr::ReadJsonString(element, U("lastname"));
-  return customer;
-}
+struct CustomerRecord {
+  enum : int { Name, Id, Number, CountryId, CustomerStatus, CustomerRegistrationNumber, Firstname, Lastname };
+};
+constexpr zukr::RecordField kCustomerRecord[] = {
+    {"name", zukr::FieldKind::Text, CustomerRecord::Name},
+    {"id", zukr::FieldKind::Text, CustomerRecord::Id},
+    {"number", zukr::FieldKind::Int, CustomerRecord::Number},
+    {"countryId", zukr::FieldKind::Text, CustomerRecord::CountryId},
+    {"customerStatus", zukr::FieldKind::Int, CustomerRecord::CustomerStatus},
+    {"customerRegistrationNumber", zukr::FieldKind::Text, CustomerRecord::CustomerRegistrationNumber},
+    {"firstname", zukr::FieldKind::Text, CustomerRecord::Firstname},
+    {"lastname", zukr::FieldKind::Text, CustomerRecord::Lastname},
+};
+static_assert(zukr::InMemberOrder(kCustomerRecord), "CustomerRecord");
 
-// Room for every element first; a body that is no list gives an empty list.
+// A body that is no list gives an empty list.
 std::vector<MigrationCustomer> ReadCustomers(const web::json::value& body) {
+  const std::vector<zukr::Record> records = zukr::ReadRecords(body, kCustomerRecord);
   std::vector<MigrationCustomer> list;
-  if (body.is_array()) {
-    list.reserve(body.size());
-    for (const web::json::value& element : body.as_array()) list.push_back(ReadCustomer(element));
+  list.reserve(records.size());
+  for (const zukr::Record& record : records) {
+    const auto text = [&record](int member) { return *zukr::RecordText(&record, member); };
+    list.push_back({text(CustomerRecord::Name), text(CustomerRecord::Id),
+                    zukr::RecordInt(&record, CustomerRecord::Number), text(CustomerRecord::CountryId),
+                    zukr::RecordInt(&record, CustomerRecord::CustomerStatus),
+                    text(CustomerRecord::CustomerRegistrationNumber), text(CustomerRecord::Firstname),
+                    text(CustomerRecord::Lastname)});
   }
   return list;
 }
@@ -125,10 +134,10 @@ int CGetCustomers::_Call() {
   zukr::ScopedWipe wipeCredentials(client->authorization);
   CGetCustomersCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunGetJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunGetJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_json]",
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
                               [this](const web::json::value& body) {
                                 customers = ZUKROwned<std::vector<MigrationCustomer>>(ReadCustomers(body));
                               });

@@ -1,7 +1,10 @@
 #include "services/accounting/quillomigration/migration_base.h"
 
+#include <utility>
+#include <variant>
+
 #include "framework/http/answer_course.h"
-#include "framework/json/answer_json.h"
+#include "framework/json/record_table.h"
 #include "framework/settings/base_url.h"
 #include "framework/http/http_response.h"
 #include "framework/json/json_readers.h"
@@ -12,38 +15,62 @@
 
 namespace zukr {
 namespace quillomigration {
+namespace {
+
+struct ValidationErrorRecord {
+  enum : int { Key, Message };
+};
+constexpr RecordField kValidationErrorRecord[] = {
+    {"key", FieldKind::Text, ValidationErrorRecord::Key},
+    {"message", FieldKind::Text, ValidationErrorRecord::Message},
+};
+static_assert(InMemberOrder(kValidationErrorRecord), "ValidationErrorRecord");
+constexpr RecordTable kValidationErrors(kValidationErrorRecord);
+
+struct ErrorRecord {
+  enum : int { Message, Type, Code, Errors };
+};
+constexpr RecordField kErrorRecord[] = {
+    {"message", FieldKind::Text, ErrorRecord::Message},
+    {"type", FieldKind::Text, ErrorRecord::Type},
+    {"code", FieldKind::Int, ErrorRecord::Code, nullptr, nullptr, -1},  // -1: the answer had no "code"
+    // Only a list is a list of validation errors; any other value leaves the rest readable.
+    {"errors", FieldKind::Records, ErrorRecord::Errors, nullptr, &kValidationErrors},
+};
+static_assert(InMemberOrder(kErrorRecord), "ErrorRecord");
+
+std::string TakeText(Record& record, int member) {
+  std::string* text = std::get_if<std::string>(&record.fields[static_cast<std::size_t>(member)]);
+  return text ? std::move(*text) : std::string();
+}
+
+}  // namespace
+
 ZUKR_QuilloMigration::MigrationErrorRecord ReadErrorRecord(const web::json::value& body) {
+  Record read = zukr::ReadRecord(body, kErrorRecord);
   ZUKR_QuilloMigration::MigrationErrorRecord record;
-  record.message = ReadJsonString(body, U("message"));
-  record.type = ReadJsonString(body, U("type"));
-  record.code = ReadJsonInt(body, U("code"), -1);
-  // Only a list is a list of validation errors; any other value of "errors" leaves the rest
-  // of the answer as readable as it is.
-  const web::json::value* errors = FindJsonField(body, U("errors"));
-  if (errors && errors->is_array()) {
-    const web::json::array& elements = errors->as_array();
-    record.validationErrors.reserve(elements.size());
-    for (const web::json::value& element : elements) {
-      record.validationErrors.push_back({ReadJsonString(element, U("key")), ReadJsonString(element, U("message"))});
-    }
+  record.message = TakeText(read, ErrorRecord::Message);
+  record.type = TakeText(read, ErrorRecord::Type);
+  record.code = RecordInt(&read, ErrorRecord::Code);
+  if (const std::vector<Record>* errors = RecordList(&read, ErrorRecord::Errors)) {
+    record.validationErrors.reserve(errors->size());
+    for (const Record& error : *errors)
+      record.validationErrors.push_back(
+          {*RecordText(&error, ValidationErrorRecord::Key), *RecordText(&error, ValidationErrorRecord::Message)});
   }
   return record;
 }
 
-int AnswerCourse::Finish(ZUKR_QuilloMigration::ZUKRReturnsErrorInfo& operation, const HttpResponse& response,
-                         int& httpStatus, ZUKRText& reasonPhrase, const char* logName, const std::string& path,
-                         const char* errorLabel, const OnSuccess& onSuccess) {
-  const ZUKRString& baseUrl = *operation.serviceUrl.baseUrl;
-  StoreAnswerStatus(response, httpStatus, reasonPhrase, logName, baseUrl.c_str(), path);
-
+int Access::FinishAnswer(ZUKR_QuilloMigration::ZUKRReturnsErrorInfo& operation, const zukr::AnswerCourse& course,
+                         int& httpStatus, ZUKRText& reasonPhrase, const char* errorLabel, const OnSuccess& onSuccess) {
   web::json::value body;
-  if (IsSuccessStatus(httpStatus)) {
+  if (IsSuccessStatus(course.Store(httpStatus, reasonPhrase))) {
     if (!onSuccess) return 0;
-    if (!ExtractJsonLogged(response, body, std::string(logName) + " [extract_json]", baseUrl.c_str(), path)) return 898;
+    if (!course.ReadJson(body)) return 898;
     onSuccess(body);
     return 0;
   }
-  if (!ExtractJsonLogged(response, body, std::string(logName) + errorLabel, baseUrl.c_str(), path)) return 898;
+  if (!course.ReadJson(body, errorLabel)) return 898;
   operation.errorRecord = ZUKROwned<ZUKR_QuilloMigration::MigrationErrorRecord>(ReadErrorRecord(body));
   return operation.QLErrorCodeToError();
 }
@@ -101,41 +128,26 @@ const char* ZUKRReturnsErrorInfo::GetFieldErrorText(int code, unsigned short lan
   return ZUKRQLMiscFunc::GetFieldErrorText(code, language);
 }
 
+namespace {
+
+// The service's codes that have a code of the library; kLoginCode: 988 for an operation that
+// uses a token, else 979.
+constexpr int kLoginCode = -1;
+constexpr zukr::NumberCode kMigrationCodes[] = {
+    {0, 900},         {1, kLoginCode},  {2, kLoginCode},  {4, kLoginCode},  {6, kLoginCode},  {7, kLoginCode},
+    {8, 970},         {9, kLoginCode},  {22, kLoginCode}, {23, 974},        {25, 973},        {34, kLoginCode},
+    {35, kLoginCode}, {39, kLoginCode}, {40, kLoginCode}, {44, 975},        {45, kLoginCode}, {48, kLoginCode},
+    {50, 969},
+};
+
+}  // namespace
+
 int ZUKRReturnsErrorInfo::QLErrorCodeToError() {
   if (errorRecord && errorRecord->message == "Validation Failed") return 955;
-  if (errorRecord && errorRecord->code >= 0 && errorRecord->code <= 50) {
-    switch (errorRecord->code) {
-      case 0:
-        return 900;
-      case 1:
-      case 2:
-      case 4:
-      case 6:
-      case 7:
-      case 9:
-      case 22:
-      case 34:
-      case 35:
-      case 39:
-      case 40:
-      case 45:
-      case 48:
-        return UsesToken() ? 988 : 979;
-      case 8:
-        return 970;
-      case 23:
-        return 974;
-      case 25:
-        return 973;
-      case 44:
-        return 975;
-      case 50:
-        return 969;
-      default:
-        break;
-    }
-  }
-  return GetHttpStatus();
+  if (!errorRecord) return GetHttpStatus();
+  const int code = zukr::MapCode(kMigrationCodes, errorRecord->code, GetHttpStatus());
+  if (code == kLoginCode) return UsesToken() ? 988 : 979;
+  return code;
 }
 
 int ZUKRReturnsErrorInfo::_PreCreateClient() { return serviceUrl._PreCreateClient(); }

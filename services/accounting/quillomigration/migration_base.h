@@ -24,18 +24,18 @@ constexpr const char* kServiceId = "BaseUrl.KorvanaMigrationService";
 // The service's error answer as a record.
 ZUKR_QuilloMigration::MigrationErrorRecord ReadErrorRecord(const web::json::value& body);
 
-// The course of every answer of the namespace, once a runner has received one.
-struct AnswerCourse {
+// The namespace's part of the library's answer course (framework/http/answer_course.h); the
+// friend of ZUKRReturnsErrorInfo that replaces its error record.
+struct Access {
   // What a 2xx answer gives the operation; null when its body is not read.
   using OnSuccess = std::function<void(const web::json::value& body)>;
 
-  // The status and reason phrase go into the operation and are logged with the log name.
-  // 200-299: onSuccess with the body read as JSON, result 0. Any other status: the body
-  // becomes the new error record and the result is QLErrorCodeToError(). A body that
-  // cannot be read is logged under the log name and the label, and gives 898.
-  static int Finish(ZUKR_QuilloMigration::ZUKRReturnsErrorInfo& operation, const HttpResponse& response,
-                    int& httpStatus, ZUKRText& reasonPhrase, const char* logName, const std::string& path,
-                    const char* errorLabel, const OnSuccess& onSuccess);
+  // Once the course's runner received an answer: status and reason into the operation and
+  // the log line. 200-299: onSuccess with the body read as JSON, result 0. Any other status:
+  // the body becomes the new error record and the result is QLErrorCodeToError(). A body
+  // that cannot be read is logged under the context and the label, and gives 898.
+  static int FinishAnswer(ZUKR_QuilloMigration::ZUKRReturnsErrorInfo& operation, const zukr::AnswerCourse& course,
+                          int& httpStatus, ZUKRText& reasonPhrase, const char* errorLabel, const OnSuccess& onSuccess);
 };
 
 }  // namespace quillomigration

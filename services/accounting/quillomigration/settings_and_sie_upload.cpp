@@ -49,40 +49,38 @@ enum SettingsField {
 };
 // The ints at -1 stand for "not set" and go out from 0 up.
 constexpr FieldSpec kSettingsFields[] = {
-    {"CorporateIdentityNumber", FieldType::Text, 20, SentWhen::NonEmpty, 0},
-    {"Name", FieldType::Text, 100, SentWhen::NonEmpty, 0},
-    {"Address1", FieldType::Text, 40, SentWhen::NonEmpty, 0},
-    {"Address2", FieldType::Text, 40, SentWhen::NonEmpty, 0},
-    {"PostalCode", FieldType::Text, 10, SentWhen::NonEmpty, 0},
-    {"City", FieldType::Text, 40, SentWhen::NonEmpty, 0},
-    {"Phone", FieldType::Text, 20, SentWhen::NonEmpty, 0},
-    {"Mobile", FieldType::Text, 20, SentWhen::NonEmpty, 0},
-    {"Email", FieldType::Text, 255, SentWhen::NonEmpty, 0},
-    {"Web", FieldType::Text, 255, SentWhen::NonEmpty, 0},
-    {"VatNumber", FieldType::Text, 14, SentWhen::NonEmpty, 0},
-    {"BankgiroNumber", FieldType::Text, 20, SentWhen::NonEmpty, 0},
-    {"PlusgiroNumber", FieldType::Text, 20, SentWhen::NonEmpty, 0},
-    {"Residence", FieldType::Text, 80, SentWhen::NonEmpty, 0},
-    {"EdiGlnNumber", FieldType::Text, 255, SentWhen::NonEmpty, 0},
-    {"HasFTaxCard", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"UsesReversedConstructionVat", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"UsesMiddlemansSaleOfGoodsEc", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"UsesRotReducedInvoicing", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"UsesMoss", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"NextCustomerInvoiceNumber", FieldType::Int, 0, SentWhen::NotNegative, -1},
-    {"NextCustomerOrderNumber", FieldType::Int, 0, SentWhen::NotNegative, -1},
-    {"NextCustomerQuoteNumber", FieldType::Int, 0, SentWhen::NotNegative, -1},
-    {"ExportApplication", FieldType::Int, 0, SentWhen::NotNegative, -1},
-    {"CompanyType", FieldType::Int, 0, SentWhen::NotNegative, -1},
-    {"CompanyBankBic", FieldType::Text, 11, SentWhen::NonEmpty, 0},
-    {"CompanyBankAccountBban", FieldType::Text, 35, SentWhen::NonEmpty, 0},
-    {"CompanyBankAccountIban", FieldType::Text, 35, SentWhen::NonEmpty, 0},
-    {"VatPeriod", FieldType::Int, 0, SentWhen::NotNegative, -1},
+    {"CorporateIdentityNumber", FieldKind::Text, kCorporateIdentityNumber, 20, SentWhen::NonEmpty, 0},
+    {"Name", FieldKind::Text, kName, 100, SentWhen::NonEmpty, 0},
+    {"Address1", FieldKind::Text, kAddress1, 40, SentWhen::NonEmpty, 0},
+    {"Address2", FieldKind::Text, kAddress2, 40, SentWhen::NonEmpty, 0},
+    {"PostalCode", FieldKind::Text, kPostalCode, 10, SentWhen::NonEmpty, 0},
+    {"City", FieldKind::Text, kCity, 40, SentWhen::NonEmpty, 0},
+    {"Phone", FieldKind::Text, kPhone, 20, SentWhen::NonEmpty, 0},
+    {"Mobile", FieldKind::Text, kMobile, 20, SentWhen::NonEmpty, 0},
+    {"Email", FieldKind::Text, kEmail, 255, SentWhen::NonEmpty, 0},
+    {"Web", FieldKind::Text, kWeb, 255, SentWhen::NonEmpty, 0},
+    {"VatNumber", FieldKind::Text, kVatNumber, 14, SentWhen::NonEmpty, 0},
+    {"BankgiroNumber", FieldKind::Text, kBankgiroNumber, 20, SentWhen::NonEmpty, 0},
+    {"PlusgiroNumber", FieldKind::Text, kPlusgiroNumber, 20, SentWhen::NonEmpty, 0},
+    {"Residence", FieldKind::Text, kResidence, 80, SentWhen::NonEmpty, 0},
+    {"EdiGlnNumber", FieldKind::Text, kEdiGlnNumber, 255, SentWhen::NonEmpty, 0},
+    {"HasFTaxCard", FieldKind::Bool, kHasFTaxCard, 0, SentWhen::Always, 0},
+    {"UsesReversedConstructionVat", FieldKind::Bool, kUsesReversedConstructionVat, 0, SentWhen::Always, 0},
+    {"UsesMiddlemansSaleOfGoodsEc", FieldKind::Bool, kUsesMiddlemansSaleOfGoodsEc, 0, SentWhen::Always, 0},
+    {"UsesRotReducedInvoicing", FieldKind::Bool, kUsesRotReducedInvoicing, 0, SentWhen::Always, 0},
+    {"UsesMoss", FieldKind::Bool, kUsesMoss, 0, SentWhen::Always, 0},
+    {"NextCustomerInvoiceNumber", FieldKind::Int, kNextCustomerInvoiceNumber, 0, SentWhen::NotNegative, -1},
+    {"NextCustomerOrderNumber", FieldKind::Int, kNextCustomerOrderNumber, 0, SentWhen::NotNegative, -1},
+    {"NextCustomerQuoteNumber", FieldKind::Int, kNextCustomerQuoteNumber, 0, SentWhen::NotNegative, -1},
+    {"ExportApplication", FieldKind::Int, kExportApplication, 0, SentWhen::NotNegative, -1},
+    {"CompanyType", FieldKind::Int, kCompanyType, 0, SentWhen::NotNegative, -1},
+    {"CompanyBankBic", FieldKind::Text, kCompanyBankBic, 11, SentWhen::NonEmpty, 0},
+    {"CompanyBankAccountBban", FieldKind::Text, kCompanyBankAccountBban, 35, SentWhen::NonEmpty, 0},
+    {"CompanyBankAccountIban", FieldKind::Text, kCompanyBankAccountIban, 35, SentWhen::NonEmpty, 0},
+    {"VatPeriod", FieldKind::Int, kVatPeriod, 0, SentWhen::NotNegative, -1},
 };
-bool Store(BatchRecord& record, int field, int value) {
-  record.Field(field).number = value;
-  return true;
-}
+static_assert(InMemberOrder(kSettingsFields) && FieldsFit(kSettingsFields), "kSettingsFields");
+bool Store(BatchRecord& record, int field, int value) { return record.SetNumber(field, value); }
 
 }  // namespace
 
@@ -174,10 +172,10 @@ int CUploadCompanySettings::_Call() {
   static const char* const kLogName = "ZUKR_QuilloMigration::CUploadCompanySettings::_Call()";
   CUploadCompanySettingsCommand command(*settings);
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPostJson(kLogName, response, *client, command, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_json]",
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
                               [this](const web::json::value& body) {
                                 fileUploaded = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("fileUploaded")));
                               });
@@ -206,10 +204,10 @@ int CUploadSieFile::_Call() {
   std::vector<utility::string_t> files{zukr::ToWideString(filePath)};
   if (filePathPreviousYear && !filePathPreviousYear->empty()) files.push_back(zukr::ToWideString(filePathPreviousYear));
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
-  zukr::HttpResponse response;
-  int result = zukr::RunPostFiles(kLogName, response, *client, command, files, path, serviceUrl.baseUrl.get());
+  zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  int result = zukr::RunPostFiles(course.Context(), course.Response(), *client, command, files, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return AnswerCourse::Finish(*this, response, httpStatus, reasonPhrase, kLogName, path, " [extract_error]", nullptr);
+  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }
 
 }  // namespace ZUKR_QuilloMigration

@@ -23,6 +23,7 @@
 #include "framework/platform/user_store.h"
 #include "support/file_mode.h"
 #include "support/scoped_env.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -87,7 +88,8 @@ std::ostream& operator<<(std::ostream& out, const CallResult& result) {
 std::string Hex(const std::string& bytes) {
   static const char digits[] = "0123456789abcdef";
   std::string out;
-  for (unsigned char c : bytes) {
+  for (const char ch : bytes) {
+    const unsigned char c = static_cast<unsigned char>(ch);
     out.push_back(digits[c >> 4]);
     out.push_back(digits[c & 15]);
   }
@@ -97,7 +99,6 @@ std::string Hex(const std::string& bytes) {
 class PasswordStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zukr::SetLogFolder(logs_.path().c_str());
     ClearCache();
   }
 
@@ -128,7 +129,7 @@ class PasswordStoreTest : public ::testing::Test {
     return secrets_.back().c_str();
   }
 
-  std::string Folder() const { return home_.path() + "/Korvana Brimlo/ZUComm"; }
+  std::string Folder() const { return env_.Home().path() + "/Korvana Brimlo/ZUComm"; }
   std::string StoreFile() const { return Folder() + "/" + kUserStoreFileName; }
   std::string KeyFile() const { return Folder() + "/" + kProtectionKeyFileName; }
 
@@ -148,7 +149,7 @@ class PasswordStoreTest : public ::testing::Test {
   // The same call in a later process of the same user.
   CallResult CallInNextProcess(const std::string& user) {
     const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/password_store_helper";
-    std::vector<std::string> args = {helper, home_.path(), user};
+    std::vector<std::string> args = {helper, env_.Home().path(), user};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -165,7 +166,8 @@ class PasswordStoreTest : public ::testing::Test {
     std::string text;
     char buffer[4096];
     ssize_t got;
-    while (spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+    while (spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(got));
     ::close(out[0]);
     if (spawned != 0) return {-1, "spawn failed"};
     int status = 0;
@@ -233,9 +235,7 @@ class PasswordStoreTest : public ::testing::Test {
     return blob;
   }
 
-  TempDir home_;
-  TempDir logs_;
-  ScopedEnv xdg_{"XDG_CONFIG_HOME", home_.path()};
+  zukr::test::ServiceEnv env_;
   std::deque<std::string> secrets_;
   std::vector<std::string> blobs_;
 };
@@ -253,7 +253,7 @@ TEST_F(PasswordStoreTest, RememberedPasswordIsReadByTheNextProcessFromPrivateFil
   EXPECT_EQ(StoredValue("anna@example.se"), CachedBlob("anna@example.se"));
   EXPECT_EQ(ReadFileBytes(StoreFile()).find("L\xF6senord"), std::string::npos);
 
-  EXPECT_EQ(FileMode(home_.path() + "/Korvana Brimlo"), 0700);
+  EXPECT_EQ(FileMode(env_.Home().path() + "/Korvana Brimlo"), 0700);
   EXPECT_EQ(FileMode(Folder()), 0700);
   int files = 0;
   for (const auto& file : std::filesystem::directory_iterator(Folder())) {
@@ -460,7 +460,7 @@ TEST_F(PasswordStoreTest, WithoutUserNameNothingIsStoredOrRemoved) {
   EXPECT_FALSE(op.SetPassword("", false));
   EXPECT_FALSE(op.RemovePassword());
 
-  EXPECT_FALSE(zukr::test::FileExists(home_.path() + "/Korvana Brimlo"));
+  EXPECT_FALSE(zukr::test::FileExists(env_.Home().path() + "/Korvana Brimlo"));
   EXPECT_EQ(CachedBlob(""), "<none>");
   EXPECT_TRUE(LogEntries().empty());
 }
@@ -555,14 +555,15 @@ TEST_F(PasswordStoreTest, ThreadsKeepEachOthersPasswords) {
     threads.emplace_back([&, t] {
       ++ready;
       while (ready < kThreads) std::this_thread::yield();
+      std::string& failure = failures[static_cast<std::size_t>(t)];
       const std::string user = "user" + std::to_string(t) + "@example.se";
       UserOperation op;
       op.SetUsername(user.c_str());
-      for (int round = 0; round < kRounds && failures[t].empty(); ++round) {
+      for (int round = 0; round < kRounds && failure.empty(); ++round) {
         const std::string password = "pw-" + std::to_string(t) + "-" + std::to_string(round);
-        if (!op.SetPassword(password.c_str(), round % 2 == 0)) failures[t] = "SetPassword " + password;
-        else if (op.Call() != 0 || op.password != password) failures[t] = "Call " + password + " gave " + op.password;
-        else if (round % 3 == 2 && (!op.RemovePassword() || op.Call() != 997)) failures[t] = "Remove " + password;
+        if (!op.SetPassword(password.c_str(), round % 2 == 0)) failure = "SetPassword " + password;
+        else if (op.Call() != 0 || op.password != password) failure = "Call " + password + " gave " + op.password;
+        else if (round % 3 == 2 && (!op.RemovePassword() || op.Call() != 997)) failure = "Remove " + password;
       }
     });
   }

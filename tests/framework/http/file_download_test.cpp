@@ -23,7 +23,7 @@
 #include "support/file_mode.h"
 #include "support/loopback_server.h"
 #include "support/peak_memory.h"
-#include "support/isolated_settings.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -93,7 +93,8 @@ int RunHelper(const std::string& mode, const std::string& path, const std::strin
   close(out[1]);
   std::string printed;
   char buf[64];
-  for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, n);
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;)
+    printed.append(buf, static_cast<std::size_t>(n));
   close(out[0]);
   if (spawned != 0) return -1;
   int status = 0;
@@ -117,7 +118,7 @@ class Download : public ::testing::Test {
 
   std::vector<std::string> LogLines() const { return settings_.LogLines(); }
 
-  zukr::test::IsolatedSettings settings_;
+  zukr::test::ServiceEnv settings_;
   TempDir dir_;
   LoopbackServer server_;
 };

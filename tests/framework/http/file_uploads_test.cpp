@@ -21,7 +21,7 @@
 #include "framework/http/rest_client.h"
 #include "support/loopback_server.h"
 #include "support/peak_memory.h"
-#include "support/isolated_settings.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -92,7 +92,7 @@ class Uploads : public ::testing::Test {
     return server_.LastRequest();
   }
 
-  zukr::test::IsolatedSettings settings_;
+  zukr::test::ServiceEnv settings_;
   TempDir files_;
   LoopbackServer server_;
 };
@@ -358,7 +358,7 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
     const std::string head = zukr::test::PatternBytes(4096);
     ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kSize)), 0);
     ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
-    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), kSize - head.size()), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), static_cast<off_t>(kSize - head.size())), static_cast<ssize_t>(head.size()));
     ::close(fd);
   }
   const std::string digest = zukr::test::Sha256HexOfFile(path);

@@ -12,7 +12,7 @@
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "support/loopback_server.h"
-#include "support/temp_dir.h"
+#include "support/service_env.h"
 
 namespace zukr {
 namespace {
@@ -28,8 +28,6 @@ class PathCommand : public JsonGetCommand {
 
 class ExtractJson : public ::testing::Test {
  protected:
-  void SetUp() override { ZUKRMiscFunc::SetIniPath(folder.path().c_str()); }
-
   // One GET answered with `answer`; 0 and the response, or the runner's code.
   int Get(Response answer, HttpResponse& response) {
     server.Enqueue(std::move(answer));
@@ -38,7 +36,7 @@ class ExtractJson : public ::testing::Test {
     return RunGetJson("test", response, client, command, command.GetPath(), nullptr);
   }
 
-  test::TempDir folder;
+  test::ServiceEnv env;
   LoopbackServer server;
 };
 

@@ -13,9 +13,8 @@
 #include "framework/http/http_response.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "support/ini_fixture.h"
+#include "support/service_env.h"
 #include "support/loopback_server.h"
-#include "support/proxy_env.h"
 #include "support/scripted_command.h"
 #include "support/temp_dir.h"
 
@@ -80,8 +79,7 @@ class RequestRunnersTest : public ::testing::Test {
     return url;
   }
 
-  NoProxyEnvironment noProxy;
-  IniAndLogFolders folders;
+  ServiceEnv folders;
   LoopbackServer server{Options()};
 };
 

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "framework/http/rest_client.h"
-#include "support/ini_fixture.h"
+#include "support/service_env.h"
 #include "support/loopback_server.h"
-#include "support/proxy_env.h"
 #include "support/scoped_env.h"
 #include "support/scripted_command.h"
 
@@ -102,8 +101,7 @@ class RestClientTest : public ::testing::Test {
     return server.LastRequest();
   }
 
-  NoProxyEnvironment noProxy;
-  IniAndLogFolders folders;
+  ServiceEnv folders;
   LoopbackServer server;
 };
 
@@ -521,7 +519,7 @@ TEST_F(RestClientTest, TimeoutComesFromTheIniWhenPositive) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    IniAndLogFolders own;
+    ServiceEnv own;
     if (c.ini) own.WriteIni(c.ini);
     ZUKRestClient client = Client();
     EXPECT_EQ(client.timeoutSeconds, c.seconds);

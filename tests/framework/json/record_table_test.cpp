@@ -99,5 +99,55 @@ TEST(RecordTable, AValueReadByTwoFieldsIsCopiedForBoth) {
   EXPECT_EQ(*RecordText(&record, Twice::Second), "single");
 }
 
+// Strict lists: an object where a list stands (the array itself, a text list, a record
+// list, at any depth) or a text-list element that is no string fails the whole read;
+// everything else reads as the lenient reader reads it.
+TEST(RecordTable, StrictReadingRefusesObjectsForListsAndNonTextElements) {
+  struct Case {
+    const char* json;
+    bool throws;
+  };
+  const Case cases[] = {
+      {R"([{"Name":"a","Tags":["x"],"Lines":[{"Text":"t"}]}])", false},
+      {R"([{"Name":"a","Tags":null,"Lines":7}])", false},  // absent or other values: no entries
+      {R"([{"Name":1,"Count":"x"}])", false},              // mistyped scalars read as empty
+      {R"({"Name":"a"})", true},                           // an object where the list stands
+      {R"([{"Tags":{}}])", true},
+      {R"([{"Lines":{}}])", true},
+      {R"([{"Tags":["x",2]}])", true},
+      {R"([{"Tags":["x",null]}])", true},
+      {R"([{"Lines":[{"Text":"t"},{}]}])", false},
+      {R"("text")", false},                                // no array, no object: no records
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const web::json::value value = web::json::value::parse(c.json);
+    if (c.throws) {
+      EXPECT_THROW(ReadRecordsStrict(value, kRowFields), web::json::json_exception);
+    } else {
+      EXPECT_NO_THROW(ReadRecordsStrict(value, kRowFields));
+      EXPECT_EQ(ReadRecordsStrict(value, kRowFields).size(), ReadRecords(value, kRowFields).size());
+    }
+    // The lenient reader never throws for the same values.
+    EXPECT_NO_THROW(ReadRecords(value, kRowFields));
+  }
+  EXPECT_THROW(ReadRecordStrict(web::json::value::parse(R"({"Tags":{}})"), kRowFields), web::json::json_exception);
+  EXPECT_NO_THROW(ReadRecordStrict(web::json::value::parse(R"({"Tags":[]})"), kRowFields));
+}
+
+// An int field's `absent` value stands in for a key that is not there, and only for that.
+TEST(RecordTable, AbsentIntValue) {
+  constexpr RecordField kCode[] = {{"code", FieldKind::Int, 0, nullptr, nullptr, -1}};
+  struct Case {
+    const char* json;
+    int code;
+  };
+  for (const Case& c : {Case{"{}", -1}, Case{R"({"code":null})", 0}, Case{R"({"code":"5"})", 0},
+                        Case{R"({"code":5})", 5}, Case{"[]", -1}}) {
+    const Record record = ReadRecord(web::json::value::parse(c.json), kCode);
+    EXPECT_EQ(RecordInt(&record, 0), c.code) << c.json;
+  }
+}
+
 }  // namespace
 }  // namespace zukr

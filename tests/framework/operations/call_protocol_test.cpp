@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
+#include "support/service_env.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class ProgramDataOperation : public ZUKRestProgramData {
 
 class CallProtocol : public ::testing::Test {
  protected:
-  void TearDown() override { ZUKRMiscFunc::DisableCommunication(false); }
+  zukr::test::ServiceEnv env;  // communication enabled again afterwards
 };
 
 TEST_F(CallProtocol, CommunicationOffReturnsZeroAndRunsNothing) {

@@ -11,6 +11,7 @@
 
 #include "support/file_mode.h"
 #include "support/scoped_env.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 namespace zukr::platform {
@@ -27,7 +28,7 @@ const std::string kEntropy = "Hmqtz";
 
 class DataProtectionTest : public ::testing::Test {
  protected:
-  std::string Folder() const { return home_.path() + "/Korvana Brimlo/ZUComm"; }
+  std::string Folder() const { return env_.Home().path() + "/Korvana Brimlo/ZUComm"; }
   std::string KeyFile() const { return Folder() + "/" + kProtectionKeyFileName; }
 
   std::string Protect(const std::string& plain) {
@@ -43,8 +44,7 @@ class DataProtectionTest : public ::testing::Test {
     EXPECT_EQ(description, "") << why;
   }
 
-  TempDir home_;
-  ScopedEnv xdg_{"XDG_CONFIG_HOME", home_.path()};
+  zukr::test::ServiceEnv env_;
 };
 
 TEST_F(DataProtectionTest, RoundTripGivesBackTextAndDescription) {
@@ -122,7 +122,7 @@ TEST_F(DataProtectionTest, KeyFileIsMadeOncePrivateAndOnlyWhenProtecting) {
   ASSERT_TRUE(test::FileExists(KeyFile()));
   EXPECT_EQ(FileMode(KeyFile()), 0600);
   EXPECT_EQ(FileMode(Folder()), 0700);
-  EXPECT_EQ(FileMode(home_.file("Korvana Brimlo")), 0700);
+  EXPECT_EQ(FileMode(env_.Home().file("Korvana Brimlo")), 0700);
   struct stat before;
   ASSERT_EQ(::stat(KeyFile().c_str(), &before), 0);
   const std::string key = ReadFileBytes(KeyFile());

@@ -16,6 +16,7 @@
 #include "framework/platform/user_files.h"
 #include "support/file_mode.h"
 #include "support/scoped_env.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -31,7 +32,7 @@ using test::WriteFileBytes;
 
 class UserStoreTest : public ::testing::Test {
  protected:
-  std::string Folder() const { return home_.path() + "/Korvana Brimlo/ZUComm"; }
+  std::string Folder() const { return env_.Home().path() + "/Korvana Brimlo/ZUComm"; }
   std::string StoreFile() const { return Folder() + "/" + kUserStoreFileName; }
 
   std::string Query(const UserStore& store, const std::string& name, QueryStatus expected = QueryStatus::kOk) {
@@ -40,8 +41,7 @@ class UserStoreTest : public ::testing::Test {
     return data;
   }
 
-  TempDir home_;
-  ScopedEnv xdg_{"XDG_CONFIG_HOME", home_.path()};
+  zukr::test::ServiceEnv env_;
 };
 
 TEST_F(UserStoreTest, ValuesRoundTripAsBinaryAndSurviveReopening) {
@@ -119,7 +119,7 @@ TEST_F(UserStoreTest, QueryRespectsTheCallersLimit) {
 
 TEST_F(UserStoreTest, StoreExistsOnceCreatedAndDeleteTellsWhetherAValueWent) {
   EXPECT_FALSE(UserStore::OpenExisting());
-  EXPECT_FALSE(test::FileExists(home_.file("Korvana Brimlo")));  // looking creates nothing
+  EXPECT_FALSE(test::FileExists(env_.Home().file("Korvana Brimlo")));  // looking creates nothing
 
   ASSERT_TRUE(UserStore::OpenForWrite());
   auto store = UserStore::OpenExisting();  // a created store exists even without values
@@ -139,13 +139,13 @@ TEST_F(UserStoreTest, StoreExistsOnceCreatedAndDeleteTellsWhetherAValueWent) {
 
 TEST_F(UserStoreTest, FolderChainAndFilesArePrivateWhateverTheUmask) {
   test::ScopedUmask umask(0);
-  ScopedEnv deeper("XDG_CONFIG_HOME", home_.file("made/here"));
+  ScopedEnv deeper("XDG_CONFIG_HOME", env_.Home().file("made/here"));
   auto store = UserStore::OpenForWrite();
   ASSERT_TRUE(store);
   ASSERT_TRUE(store->SetValue("kim", "x"));
 
-  const std::string folder = home_.file("made/here/Korvana Brimlo/ZUComm");
-  for (const std::string& dir : {home_.file("made"), home_.file("made/here"), home_.file("made/here/Korvana Brimlo"),
+  const std::string folder = env_.Home().file("made/here/Korvana Brimlo/ZUComm");
+  for (const std::string& dir : {env_.Home().file("made"), env_.Home().file("made/here"), env_.Home().file("made/here/Korvana Brimlo"),
                                  folder}) {
     EXPECT_EQ(FileMode(dir), 0700) << dir;
   }
@@ -278,10 +278,10 @@ TEST_F(UserStoreTest, ProcessesWritingAtOnceLoseNothing) {
   constexpr int kCount = 100;
   const std::vector<std::string> prefixes = {"first-", "second-"};
   const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/user_store_helper";
-  const std::string go = home_.file("go");
+  const std::string go = env_.Home().file("go");
   std::vector<pid_t> pids;
   for (const std::string& prefix : prefixes) {
-    std::vector<std::string> args = {helper, home_.path(), prefix, std::to_string(kCount), go};
+    std::vector<std::string> args = {helper, env_.Home().path(), prefix, std::to_string(kCount), go};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

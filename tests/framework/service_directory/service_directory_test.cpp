@@ -303,10 +303,10 @@ TEST_F(ServiceDirectory, ConcurrentSettingAndLoadingOfTheProcessTexts) {
       std::this_thread::yield();
     }
   });
-  constexpr int kThreads = 4;
+  constexpr std::size_t kThreads = 4;
   std::vector<int> failures(kThreads, 0);
   std::vector<std::thread> callers;
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     callers.emplace_back([&, t] {
       for (int i = 0; i < 10; ++i) {
         CGetService op;
@@ -322,7 +322,7 @@ TEST_F(ServiceDirectory, ConcurrentSettingAndLoadingOfTheProcessTexts) {
   for (std::thread& t : callers) t.join();
   stop = true;
   setter.join();
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], 0) << t;
+  for (std::size_t t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], 0) << t;
   EXPECT_EQ(directory.RequestCount(), 40u);
 }
 

@@ -248,11 +248,11 @@ TEST_F(BaseUrl, ConcurrentResolutionsAskTheDirectoryOnce) {
     return Entry(kServiceId, "http://127.0.0.1:9/svc");
   });
 
-  constexpr int kThreads = 8;
+  constexpr std::size_t kThreads = 8;
   std::vector<std::string> urls(kThreads);
   std::vector<int> results(kThreads, -1);
   std::vector<std::thread> threads;
-  for (int i = 0; i < kThreads; ++i) {
+  for (std::size_t i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       ZUKRServiceUrl own(kSection, kServiceId);
       results[i] = own._PreCreateClient();
@@ -263,7 +263,7 @@ TEST_F(BaseUrl, ConcurrentResolutionsAskTheDirectoryOnce) {
 
   EXPECT_EQ(maxInFlight.load(), 1);
   EXPECT_EQ(directory.RequestCount(), 1u);
-  for (int i = 0; i < kThreads; ++i) {
+  for (std::size_t i = 0; i < kThreads; ++i) {
     EXPECT_EQ(results[i], 0) << i;
     EXPECT_EQ(urls[i], "http://127.0.0.1:9/svc/") << i;
   }
@@ -283,10 +283,10 @@ TEST_F(BaseUrl, ConcurrentReResolutionsLeaveOneWholeValue) {
     return Entry(kServiceId, "http://127.0.0.1:9/new" + std::to_string(counter++ % 4));
   });
 
-  constexpr int kThreads = 8;
+  constexpr std::size_t kThreads = 8;
   std::vector<int> results(kThreads, -1);
   std::vector<std::thread> threads;
-  for (int i = 0; i < kThreads; ++i) {
+  for (std::size_t i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       ZUKRServiceUrl own(kSection, kServiceId);
       own._InitBaseUrl();
@@ -295,7 +295,7 @@ TEST_F(BaseUrl, ConcurrentReResolutionsLeaveOneWholeValue) {
   }
   for (std::thread& t : threads) t.join();
 
-  for (int i = 0; i < kThreads; ++i) EXPECT_TRUE(results[i] == 985 || results[i] == 502) << results[i];
+  for (std::size_t i = 0; i < kThreads; ++i) EXPECT_TRUE(results[i] == 985 || results[i] == 502) << results[i];
   EXPECT_GE(std::count(results.begin(), results.end(), 985), 1);
   const std::string stored = StoredUrl();
   EXPECT_EQ(stored.rfind("http://127.0.0.1:9/new", 0), 0u) << stored;

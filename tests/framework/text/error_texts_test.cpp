@@ -5,6 +5,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <set>
 #include <string>
@@ -244,9 +245,12 @@ TEST(ErrorText, WindowsBytesNotUtf8) {
 TEST(ErrorText, TablesHoldExactlyTheExpectedCodes) {
   std::set<int> expected;
   for (const ExpectedRow& row : kExpectedRows) expected.insert(row.code);
+  std::size_t count = 0;
+  const zukr::ErrorTextRow* rows = zukr::ErrorTextRows(count);
   for (const zukr::ErrorTextLanguage* texts : {&zukr::kSwedishErrorTexts, &zukr::kNorwegianErrorTexts}) {
     std::vector<int> codes;
-    for (const zukr::ErrorTextEntry* row = texts->rows; row->code != 0; ++row) codes.push_back(row->code);
+    for (std::size_t i = 0; i < count; ++i)
+      if (rows[i].*(texts->text)) codes.push_back(rows[i].code);
     EXPECT_EQ(std::set<int>(codes.begin(), codes.end()), expected);
     EXPECT_EQ(codes.size(), expected.size()) << "a code stands twice";
   }
@@ -303,7 +307,7 @@ TEST(ErrorText, CodesWithoutRowFallBackByRange) {
 
 TEST(ErrorText, OtherLanguagesGetTheEnglishNotice) {
   // 2077 is a Swedish language id as well, yet only 1053 selects the Swedish texts.
-  for (unsigned short language : {1033, 2077, 0, 1043, 65535}) {
+  for (const unsigned short language : std::initializer_list<unsigned short>{1033, 2077, 0, 1043, 65535}) {
     for (int code : {979, 503, 404, 895, -7}) {
       EXPECT_EQ(Text(code, language), "Error code: " + std::to_string(code) +
                                           ", error text not implemented for this language.")

@@ -166,7 +166,9 @@ TEST_F(CompanySettings, PutSendsTheStatusOrAnEmptyObjectAndReadsTheAnswer) {
     SCOPED_TRACE(c.body);
     CPutTavrixInboundStatusSettings op;
     Authorize(op);
-    if (c.set) EXPECT_TRUE(op.SetActivationStatus(c.status));
+    if (c.set) {
+      EXPECT_TRUE(op.SetActivationStatus(c.status));
+    }
     server.Enqueue(Response::Json(200, R"({"Name":"After","Tavrix":{"TavrixInboundStatus":1}})"));
     ASSERT_EQ(op.Call(), 0);
     RecordedRequest request = LastRequest();

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "services/accounting/quilloapi/api_access.h"
 #include "services/accounting/quilloapi/paged_list.h"
 
 namespace quillo_test {
 namespace {
 
 using ZUKR_QuilloApi::CGetDeliveryMethods;
+using zukr::quilloapi::Access;
 using ZUKR_QuilloApi::CGetDeliveryTerms;
 using ZUKR_QuilloApi::CGetPaginatedCmd;
 using ZUKR_QuilloApi::CGetUnits;
@@ -282,21 +284,21 @@ static_assert(zukr::InMemberOrder(kTestRow), "TestRow");
 
 class CGetTestRows : public ZUKR_QuilloApi::ZUKRPaginated {
  public:
-  const char* GetId(unsigned int i) { return _Text(i, TestRow::Id); }
-  int GetNumber(unsigned int i) { return _Int(i, TestRow::Number); }
-  double GetAmount(unsigned int i) { return _Double(i, TestRow::Amount); }
-  bool GetFlag(unsigned int i) { return _Bool(i, TestRow::Flag); }
-  unsigned int GetNumberOfLines(unsigned int i) { return _Count(i, TestRow::Lines); }
-  const char* GetLine_Text(unsigned int i, unsigned int j) { return _Text(i, TestRow::Lines, j, TestLine::Text); }
-  double GetLine_Quantity(unsigned int i, unsigned int j) { return _Double(i, TestRow::Lines, j, TestLine::Quantity); }
-  bool GetLine_Done(unsigned int i, unsigned int j) { return _Bool(i, TestRow::Lines, j, TestLine::Done); }
-  unsigned int GetNumberOfTags(unsigned int i) { return _Count(i, TestRow::Tags); }
-  const char* GetTag_Str(unsigned int i, unsigned int j) { return _ListText(i, TestRow::Tags, j); }
+  const char* GetId(unsigned int i) { return Access::Text(*this, i, TestRow::Id); }
+  int GetNumber(unsigned int i) { return Access::Int(*this, i, TestRow::Number); }
+  double GetAmount(unsigned int i) { return Access::Double(*this, i, TestRow::Amount); }
+  bool GetFlag(unsigned int i) { return Access::Bool(*this, i, TestRow::Flag); }
+  unsigned int GetNumberOfLines(unsigned int i) { return Access::Count(*this, i, TestRow::Lines); }
+  const char* GetLine_Text(unsigned int i, unsigned int j) { return Access::Text(*this, i, TestRow::Lines, j, TestLine::Text); }
+  double GetLine_Quantity(unsigned int i, unsigned int j) { return Access::Double(*this, i, TestRow::Lines, j, TestLine::Quantity); }
+  bool GetLine_Done(unsigned int i, unsigned int j) { return Access::Bool(*this, i, TestRow::Lines, j, TestLine::Done); }
+  unsigned int GetNumberOfTags(unsigned int i) { return Access::Count(*this, i, TestRow::Tags); }
+  const char* GetTag_Str(unsigned int i, unsigned int j) { return Access::ListText(*this, i, TestRow::Tags, j); }
 
  protected:
   int _Call() override {
     CGetPaginatedCmd command(U("testrows"));
-    return _CallPaged("CGetTestRows", command, kTestRow);
+    return Access::CallPaged(*this, "CGetTestRows", command, kTestRow);
   }
 };
 

@@ -18,14 +18,15 @@ using namespace zukr::quillomigration;
 enum Field { kIsCreditInvoice, kInvoiceNumber, kCustomerNumber, kInvoiceDate, kDueDate, kRateUnit, kVatHigh };
 
 constexpr FieldSpec kFields[] = {
-    {"IsCreditInvoice", FieldType::Bool, 0, SentWhen::Always, 0},
-    {"InvoiceNumber", FieldType::Int, 0, SentWhen::Always, 0},
-    {"CustomerNumber", FieldType::Text, 0, SentWhen::Always, 0},
-    {"InvoiceDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"DueDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"CurrencyRateUnit", FieldType::Int, 0, SentWhen::AboveZero, -1},
-    {"VatAmountHigh", FieldType::Text, 0, SentWhen::NonEmpty, 0},
+    {"IsCreditInvoice", FieldKind::Bool, kIsCreditInvoice, 0, SentWhen::Always, 0},
+    {"InvoiceNumber", FieldKind::Int, kInvoiceNumber, 0, SentWhen::Always, 0},
+    {"CustomerNumber", FieldKind::Text, kCustomerNumber, 0, SentWhen::Always, 0},
+    {"InvoiceDate", FieldKind::Text, kInvoiceDate, 0, SentWhen::Always, 0},
+    {"DueDate", FieldKind::Text, kDueDate, 0, SentWhen::Always, 0},
+    {"CurrencyRateUnit", FieldKind::Int, kRateUnit, 0, SentWhen::AboveZero, -1},
+    {"VatAmountHigh", FieldKind::Text, kVatHigh, 0, SentWhen::NonEmpty, 0},
 };
+static_assert(InMemberOrder(kFields), "kFields");
 
 constexpr CheckSpec kChecks[] = {
     Negative(kInvoiceNumber, 71),
@@ -37,6 +38,7 @@ constexpr CheckSpec kChecks[] = {
     Amount(kVatHigh, 4, -1000000000.0, 1000000000.0, 69),
     SortsBefore(kDueDate, kInvoiceDate, 72),
 };
+static_assert(ChecksFit(kFields, kChecks), "kChecks");
 
 extern const RecordLayout kLayout;
 
@@ -52,11 +54,13 @@ class Items : public BatchRecords {
 
 const RecordLayout kLayout = MakeLayout(kFields, kChecks, NewRecord<Item>, NewRecords<Items>);
 
-void SetText(BatchRecord& record, int field, const char* text) { record.Field(field).text.emplace() = text; }
+void SetText(BatchRecord& record, int field, const char* text) {
+  record.Field(field, FieldKind::Text)->text.emplace() = text;
+}
 
 std::unique_ptr<BatchRecord> ValidItem() {
   std::unique_ptr<BatchRecord> item = kLayout.newRecord();
-  item->Field(kInvoiceNumber).number = 1;
+  item->Field(kInvoiceNumber, FieldKind::Int)->number = 1;
   SetText(*item, kCustomerNumber, "K1");
   SetText(*item, kInvoiceDate, "2024-01-31");
   SetText(*item, kDueDate, "2024-02-29");
@@ -75,11 +79,11 @@ TEST(BatchEngine, IntChecksDateOrderAndAmountsInTableOrder) {
       {"negative number, all else missing",
        [](BatchRecord& r) {
          r.Clear();
-         r.Field(kInvoiceNumber).number = -5;
+         r.Field(kInvoiceNumber, FieldKind::Int)->number = -5;
        },
        71},
-      {"number never set", [](BatchRecord& r) { r.Field(kInvoiceNumber).number = 0; }, 60},
-      {"customer missing", [](BatchRecord& r) { r.Field(kCustomerNumber).text.reset(); }, 61},
+      {"number never set", [](BatchRecord& r) { r.Field(kInvoiceNumber, FieldKind::Int)->number = 0; }, 60},
+      {"customer missing", [](BatchRecord& r) { r.Field(kCustomerNumber, FieldKind::Text)->text.reset(); }, 61},
       {"customer 17 bytes", [](BatchRecord& r) { SetText(r, kCustomerNumber, "12345678901234567"); }, 64},
       {"due date missing and customer too long",
        [](BatchRecord& r) {
@@ -134,21 +138,63 @@ TEST(BatchEngine, IntsAboveZeroAndInitialValues) {
   EXPECT_EQ(object[U("InvoiceNumber")].as_integer(), 1);
   EXPECT_FALSE(object[U("IsCreditInvoice")].as_bool());
 
-  item->Field(kRateUnit).number = 0;
+  item->Field(kRateUnit, FieldKind::Int)->number = 0;
   EXPECT_FALSE(item->ToJson().has_field(U("CurrencyRateUnit")));
-  item->Field(kRateUnit).number = 3;
-  item->Field(kIsCreditInvoice).number = 1;
+  item->Field(kRateUnit, FieldKind::Int)->number = 3;
+  item->Field(kIsCreditInvoice, FieldKind::Bool)->number = 1;
   object = item->ToJson();
   EXPECT_EQ(object[U("CurrencyRateUnit")].as_integer(), 3);
   EXPECT_TRUE(object[U("IsCreditInvoice")].as_bool());
 
   item->Clear();
-  EXPECT_EQ(item->Field(kRateUnit).number, -1);
-  EXPECT_EQ(item->Field(kInvoiceNumber).number, 0);
-  EXPECT_FALSE(item->Field(kCustomerNumber).text);
+  EXPECT_EQ(item->Field(kRateUnit, FieldKind::Int)->number, -1);
+  EXPECT_EQ(item->Field(kInvoiceNumber, FieldKind::Int)->number, 0);
+  EXPECT_FALSE(item->Field(kCustomerNumber, FieldKind::Text)->text);
   object = item->ToJson();
   EXPECT_EQ(object[U("CustomerNumber")].as_string(), "");  // always sent, empty when never set
   EXPECT_EQ(object[U("DueDate")].as_string(), "");
 }
+
+// Setters reach only a field of their own kind; an index outside the table or of another
+// kind changes nothing.
+TEST(BatchEngine, SettersCheckIndexAndKind) {
+  struct Row {
+    int field;
+    bool text;    // SetText succeeds
+    bool number;  // SetNumber succeeds
+  };
+  const Row rows[] = {
+      {kCustomerNumber, true, false}, {kInvoiceNumber, false, true}, {kIsCreditInvoice, false, true},
+      {-1, false, false},             {kVatHigh + 1, false, false},  {1000, false, false},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<BatchRecord> item = ValidItem();
+    const std::string before = item->ToJson().serialize();
+    EXPECT_EQ(item->SetText(row.field, "X"), row.text) << row.field;
+    EXPECT_EQ(item->SetNumber(row.field, 7), row.number) << row.field;
+    if (!row.text && !row.number) {
+      EXPECT_EQ(item->ToJson().serialize(), before) << row.field;
+    }
+  }
+}
+
+// The compile-time shape checks refuse a table whose checks name no field or a field of
+// the wrong kind, and a batch table with a kind a batch record cannot hold.
+constexpr FieldSpec kTwo[] = {
+    {"Text", FieldKind::Text, 0, 0, SentWhen::Always, 0},
+    {"Number", FieldKind::Int, 1, 0, SentWhen::Always, 0},
+};
+constexpr CheckSpec kGood[] = {Missing(0, 1), Zero(1, 2), SortsBefore(0, 0, 3)};
+constexpr CheckSpec kPastEnd[] = {Missing(2, 1)};
+constexpr CheckSpec kWrongKind[] = {Zero(0, 1)};
+constexpr CheckSpec kOtherNotText[] = {SortsBefore(0, 1, 1)};
+constexpr FieldSpec kDouble[] = {{"Amount", FieldKind::Double, 0, 0, SentWhen::Always, 0}};
+constexpr FieldSpec kOutOfOrder[] = {
+    {"Number", FieldKind::Int, 1, 0, SentWhen::Always, 0},
+    {"Text", FieldKind::Text, 0, 0, SentWhen::Always, 0},
+};
+static_assert(ChecksFit(kTwo, kGood) && InMemberOrder(kTwo));
+static_assert(!ChecksFit(kTwo, kPastEnd) && !ChecksFit(kTwo, kWrongKind) && !ChecksFit(kTwo, kOtherNotText));
+static_assert(!FieldsFit(kDouble) && !InMemberOrder(kOutOfOrder));
 
 }  // namespace

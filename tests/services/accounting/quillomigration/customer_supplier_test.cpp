@@ -188,7 +188,9 @@ void ExpectChecks(const std::vector<CheckCase<Upload>>& cases, const std::functi
     c.set(op);
     EXPECT_EQ((op.*add)(), c.code) << c.what;
     EXPECT_EQ(op.GetCount(), c.code == 0 ? 1u : 0u) << c.what;
-    if (c.code != 0) EXPECT_EQ((op.*add)(), c.code) << c.what;
+    if (c.code != 0) {
+      EXPECT_EQ((op.*add)(), c.code) << c.what;
+    }
   }
 }
 

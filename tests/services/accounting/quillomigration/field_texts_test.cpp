@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,7 +102,7 @@ TEST(FieldTexts, UnknownCodesAndOtherLanguages) {
   for (int code : {3, 11, 19, 21, 22, 29, 49, 52, 73, 79, 96, -2, 1000, 955}) {
     EXPECT_STREQ(ZUKRQLMiscFunc::GetFieldErrorText(code, 1053), "\xD6k\xE4nd felkod") << code;
   }
-  for (unsigned short language : {1044, 1033, 0, 65535}) {
+  for (const unsigned short language : std::initializer_list<unsigned short>{1044, 1033, 0, 65535}) {
     EXPECT_STREQ(ZUKRQLMiscFunc::GetFieldErrorText(1, language), "Not supported language") << language;
     EXPECT_STREQ(ZUKRQLMiscFunc::GetFieldErrorText(3, language), "Not supported language") << language;
   }
@@ -117,7 +119,7 @@ TEST(FieldTexts, EachThreadHasItsOwnBufferApartFromTheErrorTexts) {
 
   std::atomic<int> mismatches{0};
   std::vector<const char*> buffers(2);
-  auto worker = [&](int index, int code, const char* expected) {
+  auto worker = [&](std::size_t index, int code, const char* expected) {
     const std::string text = zukr::WideToAnsi(expected);
     for (int i = 0; i < 2000; ++i) {
       const char* got = ZUKRQLMiscFunc::GetFieldErrorText(code, 1053);
@@ -125,8 +127,8 @@ TEST(FieldTexts, EachThreadHasItsOwnBufferApartFromTheErrorTexts) {
       buffers[index] = got;
     }
   };
-  std::thread a(worker, 0, 72, "Förfallodatum är tidigare än fakturadatum.");
-  std::thread b(worker, 1, 10, "Antal i lager måste vara -10 000 000.0000 - 10 000 000.0000.");
+  std::thread a(worker, std::size_t{0}, 72, "Förfallodatum är tidigare än fakturadatum.");
+  std::thread b(worker, std::size_t{1}, 10, "Antal i lager måste vara -10 000 000.0000 - 10 000 000.0000.");
   a.join();
   b.join();
   EXPECT_EQ(mismatches.load(), 0);

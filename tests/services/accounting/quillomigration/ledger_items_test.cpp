@@ -143,7 +143,9 @@ void ExpectChecks(const std::vector<CheckCase<Upload>>& cases) {
     c.set(op);
     EXPECT_EQ(op.AddLedgerItem(), c.code) << c.what;
     EXPECT_EQ(op.GetCount(), c.code == 0 ? 1u : 0u) << c.what;
-    if (c.code != 0) EXPECT_EQ(op.AddLedgerItem(), c.code) << c.what;
+    if (c.code != 0) {
+      EXPECT_EQ(op.AddLedgerItem(), c.code) << c.what;
+    }
   }
 }
 

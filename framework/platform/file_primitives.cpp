@@ -1,0 +1,164 @@
+#include "framework/platform/file_primitives.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace zukr::platform {
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::mutex& ThreadLockFor(dev_t dev, ino_t ino) {
+  static std::mutex registryMutex;
+  static std::map<std::pair<dev_t, ino_t>, std::mutex> registry;
+  std::lock_guard<std::mutex> guard(registryMutex);
+  return registry[{dev, ino}];
+}
+
+}  // namespace
+
+FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kFailed;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return FileReadResult::kFailed;
+  }
+  // One byte more than the size seen tells a file that grew meanwhile from one
+  // that fits; the buffer is never reallocated, so a secret read here leaves no
+  // stray copy behind once the caller wipes the result.
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      bytes.clear();
+      return FileReadResult::kFailed;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got > static_cast<std::size_t>(st.st_size)) {
+    bytes.clear();
+    return FileReadResult::kFailed;
+  }
+  bytes.resize(got);
+  return FileReadResult::kOk;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string WriteTempFile(const std::string& folder, std::string_view bytes, mode_t mode, const struct stat* owner) {
+  std::string pattern = folder + "/.tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return std::string();
+  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0;
+  if (ok && owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid())) {
+    // The new inode would otherwise belong to whoever wrote last; where we may, the
+    // file keeps its owner and group. Not being allowed to is no reason to fail.
+    (void)::fchown(fd, owner->st_uid, owner->st_gid);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(name.data());
+    return std::string();
+  }
+  return std::string(name.data());
+}
+
+bool ReplaceFileWith(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* owner,
+                     bool syncFolder) {
+  const std::string folder = FolderOf(path);
+  const std::string temp = WriteTempFile(folder, bytes, mode, owner);
+  if (temp.empty()) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (syncFolder) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      (void)::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return true;
+}
+
+mode_t ProcessUmask(mode_t fallback) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, 6, "Umask:") == 0) {
+      char* end = nullptr;
+      const unsigned long value = std::strtoul(line.c_str() + 6, &end, 8);
+      if (end == line.c_str() + 6) break;
+      return static_cast<mode_t>(value) & 0777;
+    }
+  }
+  return fallback;
+}
+
+bool FileLock::Acquire(const std::string& lockPath, mode_t mode) {
+  Release();
+  for (;;) {
+    fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, mode);
+    if (fd_ < 0) return false;
+    struct stat held;
+    if (::fstat(fd_, &held) != 0) {
+      Release();
+      return false;
+    }
+    thread_ = std::unique_lock<std::mutex>(ThreadLockFor(held.st_dev, held.st_ino));
+    int rc;
+    do {
+      rc = ::flock(fd_, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+      Release();
+      return false;
+    }
+    struct stat now;
+    if (::stat(lockPath.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) return true;
+    Release();
+  }
+}
+
+void FileLock::Release() {
+  if (fd_ >= 0) {
+    ::close(fd_);  // drops the flock
+    fd_ = -1;
+  }
+  thread_ = std::unique_lock<std::mutex>();  // unlocks when held
+}
+
+}  // namespace zukr::platform

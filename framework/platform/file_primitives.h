@@ -1,0 +1,67 @@
+// The file steps that every module writing files shares: one whole-file read, one
+// write-to-a-temporary-then-rename, the process's umask and a lock file that keeps
+// threads and processes apart.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace zukr::platform {
+
+enum class FileReadResult { kOk, kMissing, kFailed };
+
+// The whole regular file. kFailed for anything but a regular file, a read error, or more
+// than maxBytes (also when the file grows past the size seen while it is read).
+FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+inline FileReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
+  return ReadWholeFile(path, std::numeric_limits<std::size_t>::max() - 1, bytes);
+}
+
+// The folder part of a path ("." for a bare name, "/" for a file in the root).
+std::string FolderOf(const std::string& path);
+
+// Writes bytes to a new file in folder, with mode and (where allowed) the owner and group of
+// `owner`, flushed to disk, so that it can be renamed or linked into place whole. Returns its
+// path, "" on failure (nothing is left behind then).
+std::string WriteTempFile(const std::string& folder, std::string_view bytes, mode_t mode = 0600,
+                          const struct stat* owner = nullptr);
+
+// Replaces (or creates) the file at path with bytes through a temporary file in its folder and
+// a rename, so that readers see either the old or the new whole file. syncFolder: the folder's
+// entry is flushed as well.
+bool ReplaceFileWith(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* owner = nullptr,
+                     bool syncFolder = false);
+
+// The process's umask, read without changing it: setting it to find it out would race with
+// every other thread that creates a file meanwhile. fallback where it cannot be read.
+mode_t ProcessUmask(mode_t fallback);
+
+// The exclusive right to a resource, held through flock() on a lock file beside it (other
+// processes) and a mutex per lock file (the threads of this one, since file locks are not
+// reliably exclusive between threads on every file system). A lock file removed or replaced
+// while the lock was awaited locks nobody else out: the lock is then taken on the new one.
+class FileLock {
+ public:
+  FileLock() = default;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock() { Release(); }
+
+  // Creates the lock file with mode (under the umask) when it is missing. False when it
+  // cannot be opened or locked.
+  bool Acquire(const std::string& lockPath, mode_t mode);
+  bool Held() const { return fd_ >= 0; }
+  void Release();
+
+ private:
+  int fd_ = -1;
+  std::unique_lock<std::mutex> thread_;
+};
+
+}  // namespace zukr::platform
