@@ -12,7 +12,7 @@ namespace timeclockapi {
 using quillomigration::BatchRecord;
 using quillomigration::BatchRecords;
 using quillomigration::FieldSpec;
-using quillomigration::FieldType;
+using quillomigration::FieldKind;
 using quillomigration::RecordLayout;
 using quillomigration::SentWhen;
 
@@ -43,36 +43,36 @@ enum EmployeeField {
   kPersonalNumber,
 };
 constexpr FieldSpec kEmployeeFields[] = {
-    {"UserId", FieldType::Text, 0, SentWhen::Always, 0},
-    {"EmployeeNo", FieldType::Text, 0, SentWhen::Always, 0},
-    {"Category", FieldType::Int, 0, SentWhen::Always, 0},
-    {"TypeOfPayment", FieldType::Int, 0, SentWhen::Always, 0},
-    {"CollectiveAgreementType", FieldType::Int, 0, SentWhen::Always, 0},
-    {"UsesTimeClock", FieldType::Int, 0, SentWhen::Always, 0},
-    {"UsesPaySlip", FieldType::Int, 0, SentWhen::Always, 0},
-    {"HolidayRemainingUnpayed", FieldType::Text, 0, SentWhen::Always, 0},
-    {"HolidayRemainingPayed", FieldType::Text, 0, SentWhen::Always, 0},
-    {"HolidayRemainingSaved", FieldType::Text, 0, SentWhen::Always, 0},
-    {"HolidayRemainingAdvance", FieldType::Text, 0, SentWhen::Always, 0},
-    {"WorkingTimeAccountOrReserveBalanceInMinutes", FieldType::Int, 0, SentWhen::Always, 0},
-    {"CompensationTimeBalanceInMinutes", FieldType::Int, 0, SentWhen::Always, 0},
-    {"UsesWorkingTimeAccountOrReserve", FieldType::Int, 0, SentWhen::Always, 0},
-    {"WorkingTimeAccountOrReserveCalcMethod", FieldType::Int, 0, SentWhen::Always, 0},
-    {"UsesHolidayDays", FieldType::Int, 0, SentWhen::Always, 0},
-    {"PaySlipStartDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"TimeClockStartDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"LastLockedDeviationDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"EmployedUntilDate", FieldType::Text, 0, SentWhen::Always, 0},
-    {"PersonalNumber", FieldType::Text, 0, SentWhen::Always, 0},
+    {"UserId", FieldKind::Text, 0, 0, SentWhen::Always, 0},
+    {"EmployeeNo", FieldKind::Text, 1, 0, SentWhen::Always, 0},
+    {"Category", FieldKind::Int, 2, 0, SentWhen::Always, 0},
+    {"TypeOfPayment", FieldKind::Int, 3, 0, SentWhen::Always, 0},
+    {"CollectiveAgreementType", FieldKind::Int, 4, 0, SentWhen::Always, 0},
+    {"UsesTimeClock", FieldKind::Int, 5, 0, SentWhen::Always, 0},
+    {"UsesPaySlip", FieldKind::Int, 6, 0, SentWhen::Always, 0},
+    {"HolidayRemainingUnpayed", FieldKind::Text, 7, 0, SentWhen::Always, 0},
+    {"HolidayRemainingPayed", FieldKind::Text, 8, 0, SentWhen::Always, 0},
+    {"HolidayRemainingSaved", FieldKind::Text, 9, 0, SentWhen::Always, 0},
+    {"HolidayRemainingAdvance", FieldKind::Text, 10, 0, SentWhen::Always, 0},
+    {"WorkingTimeAccountOrReserveBalanceInMinutes", FieldKind::Int, 11, 0, SentWhen::Always, 0},
+    {"CompensationTimeBalanceInMinutes", FieldKind::Int, 12, 0, SentWhen::Always, 0},
+    {"UsesWorkingTimeAccountOrReserve", FieldKind::Int, 13, 0, SentWhen::Always, 0},
+    {"WorkingTimeAccountOrReserveCalcMethod", FieldKind::Int, 14, 0, SentWhen::Always, 0},
+    {"UsesHolidayDays", FieldKind::Int, 15, 0, SentWhen::Always, 0},
+    {"PaySlipStartDate", FieldKind::Text, 16, 0, SentWhen::Always, 0},
+    {"TimeClockStartDate", FieldKind::Text, 17, 0, SentWhen::Always, 0},
+    {"LastLockedDeviationDate", FieldKind::Text, 18, 0, SentWhen::Always, 0},
+    {"EmployedUntilDate", FieldKind::Text, 19, 0, SentWhen::Always, 0},
+    {"PersonalNumber", FieldKind::Text, 20, 0, SentWhen::Always, 0},
 };
 static_assert(std::size(kEmployeeFields) == kPersonalNumber + 1, "kEmployeeFields");
 
 enum EmployeeWorkScheduleField { kWorkScheduleId, kActiveSince, kWorkWeekCycleStart, kExternalId };
 constexpr FieldSpec kEmployeeWorkScheduleFields[] = {
-    {"Workscheduleid", FieldType::Text, 0, SentWhen::Always, 0},
-    {"ActiveSince", FieldType::Text, 0, SentWhen::Always, 0},
-    {"WorkWeekCycleStart", FieldType::Int, 0, SentWhen::Always, 0},
-    {"ExternalId", FieldType::Text, 0, SentWhen::Always, 0},
+    {"Workscheduleid", FieldKind::Text, 0, 0, SentWhen::Always, 0},
+    {"ActiveSince", FieldKind::Text, 1, 0, SentWhen::Always, 0},
+    {"WorkWeekCycleStart", FieldKind::Int, 2, 0, SentWhen::Always, 0},
+    {"ExternalId", FieldKind::Text, 3, 0, SentWhen::Always, 0},
 };
 static_assert(std::size(kEmployeeWorkScheduleFields) == kExternalId + 1, "kEmployeeWorkScheduleFields");
 
@@ -228,7 +228,7 @@ bool CUploadEmployeesList::_SetEmployeeText(int field, const char* text) {
 }
 bool CUploadEmployeesList::_SetEmployeeInt(int field, int value) {
   _InitEmployee();
-  currentEmployee->fields->Field(field).number = value;
+  currentEmployee->fields->SetNumber(field, value);
   return true;
 }
 bool CUploadEmployeesList::_SetScheduleText(int field, const char* text) {
@@ -237,7 +237,7 @@ bool CUploadEmployeesList::_SetScheduleText(int field, const char* text) {
 }
 bool CUploadEmployeesList::_SetScheduleInt(int field, int value) {
   _InitEmployeeWorkSchedule();
-  currentEmployeeWorkSchedule->Field(field).number = value;
+  currentEmployeeWorkSchedule->SetNumber(field, value);
   return true;
 }
 

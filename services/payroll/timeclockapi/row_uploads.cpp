@@ -9,7 +9,7 @@ namespace timeclockapi {
 using quillomigration::BatchRecord;
 using quillomigration::BatchRecords;
 using quillomigration::FieldSpec;
-using quillomigration::FieldType;
+using quillomigration::FieldKind;
 using quillomigration::RecordLayout;
 using quillomigration::SentWhen;
 
@@ -24,17 +24,17 @@ namespace {
 
 enum MultiplierField { kMultiplier, kDiscriminator, kCompensation };
 constexpr FieldSpec kMultiplierFields[] = {
-    {"Multiplier", FieldType::Int, 0, SentWhen::NotNegative, 0},
-    {"Discriminator", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"Compensation", FieldType::Text, 0, SentWhen::NonEmpty, 0},
+    {"Multiplier", FieldKind::Int, 0, 0, SentWhen::NotNegative, 0},
+    {"Discriminator", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
+    {"Compensation", FieldKind::Text, 2, 0, SentWhen::NonEmpty, 0},
 };
 
 enum AdjustmentField { kCodedDay, kAnualDate, kNotes, kHours };
 constexpr FieldSpec kAdjustmentFields[] = {
-    {"CodedDay", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"AnualDate", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"Notes", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"Hours", FieldType::Text, 0, SentWhen::NonEmpty, 0},
+    {"CodedDay", FieldKind::Text, 0, 0, SentWhen::NonEmpty, 0},
+    {"AnualDate", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
+    {"Notes", FieldKind::Text, 2, 0, SentWhen::NonEmpty, 0},
+    {"Hours", FieldKind::Text, 3, 0, SentWhen::NonEmpty, 0},
 };
 
 }  // namespace
@@ -125,7 +125,7 @@ bool CTCRowUpload::_SetText(int field, const char* text) {
 
 bool CTCRowUpload::_SetInt(int field, int value) {
   _InitRow();
-  currentRow->Field(field).number = value;
+  currentRow->SetNumber(field, value);
   return true;
 }
 

@@ -8,7 +8,7 @@ namespace timeclockapi {
 using quillomigration::BatchRecord;
 using quillomigration::BatchRecords;
 using quillomigration::FieldSpec;
-using quillomigration::FieldType;
+using quillomigration::FieldKind;
 using quillomigration::RecordLayout;
 using quillomigration::SentWhen;
 
@@ -16,8 +16,8 @@ namespace {
 
 enum ExternalIdField { kId, kExternalId };
 constexpr FieldSpec kExternalIdFields[] = {
-    {"Id", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"ExternalId", FieldType::Text, 0, SentWhen::NonEmpty, 0},
+    {"Id", FieldKind::Text, 0, 0, SentWhen::NonEmpty, 0},
+    {"ExternalId", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
 };
 
 // Both ids are at least this many bytes of the stored 8-bit text; no upper limit.
@@ -33,7 +33,7 @@ constexpr MinimumLength kExternalIdChecks[] = {
 
 int FirstFailedCheck(const BatchRecord& row) {
   for (const MinimumLength& check : kExternalIdChecks) {
-    const ZUKRText& text = row.Field(check.field).text;
+    const ZUKRText& text = row.Field(check.field, FieldKind::Text)->text;
     if (!text || text->size() < check.bytes) return check.code;
   }
   return 0;

@@ -10,7 +10,7 @@ namespace timeclockapi {
 
 using quillomigration::BatchRecord;
 using quillomigration::FieldSpec;
-using quillomigration::FieldType;
+using quillomigration::FieldKind;
 using quillomigration::RecordLayout;
 using quillomigration::SentWhen;
 
@@ -18,21 +18,21 @@ namespace {
 
 enum ScheduleField { kId, kName, kExternalId, kScheduleType, kIsActive, kIsFullTime, kConsiderWorkTimeAdjustments };
 constexpr FieldSpec kScheduleFields[] = {
-    {"Id", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"Name", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"ExternalId", FieldType::Text, 0, SentWhen::NonEmpty, 0},
-    {"ScheduleType", FieldType::Int, 0, SentWhen::Always, 0},  // only 0 and 1 go out (ScheduleToJson)
-    {"IsActive", FieldType::Bool, 0, SentWhen::Always, 1},
-    {"IsFullTime", FieldType::Bool, 0, SentWhen::Always, 1},
-    {"ConsiderWorkTimeAdjustments", FieldType::Bool, 0, SentWhen::Always, 0},
+    {"Id", FieldKind::Text, 0, 0, SentWhen::NonEmpty, 0},
+    {"Name", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
+    {"ExternalId", FieldKind::Text, 2, 0, SentWhen::NonEmpty, 0},
+    {"ScheduleType", FieldKind::Int, 3, 0, SentWhen::Always, 0},  // only 0 and 1 go out (ScheduleToJson)
+    {"IsActive", FieldKind::Bool, 4, 0, SentWhen::Always, 1},
+    {"IsFullTime", FieldKind::Bool, 5, 0, SentWhen::Always, 1},
+    {"ConsiderWorkTimeAdjustments", FieldKind::Bool, 6, 0, SentWhen::Always, 0},
 };
 static_assert(std::size(kScheduleFields) == kConsiderWorkTimeAdjustments + 1, "kScheduleFields");
 
 enum RegularDaysField { kNumberOfWeeks, kRegularMinutesToWorkFullTime, kRegularWorkingDaysFullTime };
 constexpr FieldSpec kRegularDaysFields[] = {
-    {"NumberOfWeeks", FieldType::Int, 0, SentWhen::Always, 0},
-    {"MinutesToWorkFullTime", FieldType::Int, 0, SentWhen::Always, 0},
-    {"WorkingDaysFullTime", FieldType::Text, 0, SentWhen::Always, 0},
+    {"NumberOfWeeks", FieldKind::Int, 0, 0, SentWhen::Always, 0},
+    {"MinutesToWorkFullTime", FieldKind::Int, 1, 0, SentWhen::Always, 0},
+    {"WorkingDaysFullTime", FieldKind::Text, 2, 0, SentWhen::Always, 0},
 };
 static_assert(std::size(kRegularDaysFields) == kRegularWorkingDaysFullTime + 1, "kRegularDaysFields");
 
@@ -43,23 +43,23 @@ enum IrregularDaysField {
   kIrregularWorkingDaysPartTime
 };
 constexpr FieldSpec kIrregularDaysFields[] = {
-    {"MinutesToWorkFullTime", FieldType::Int, 0, SentWhen::Always, 0},
-    {"MinutesToWorkPartTime", FieldType::Int, 0, SentWhen::Always, 0},
-    {"WorkingDaysFullTime", FieldType::Text, 0, SentWhen::Always, 0},
-    {"WorkingDaysPartTime", FieldType::Text, 0, SentWhen::Always, 0},
+    {"MinutesToWorkFullTime", FieldKind::Int, 0, 0, SentWhen::Always, 0},
+    {"MinutesToWorkPartTime", FieldKind::Int, 1, 0, SentWhen::Always, 0},
+    {"WorkingDaysFullTime", FieldKind::Text, 2, 0, SentWhen::Always, 0},
+    {"WorkingDaysPartTime", FieldKind::Text, 3, 0, SentWhen::Always, 0},
 };
 static_assert(std::size(kIrregularDaysFields) == kIrregularWorkingDaysPartTime + 1, "kIrregularDaysFields");
 
 constexpr FieldSpec kWorkWeekFields[] = {
-    {"WeekIndex", FieldType::Int, 0, SentWhen::Always, 0},  // no setter: always 0
+    {"WeekIndex", FieldKind::Int, 0, 0, SentWhen::Always, 0},  // no setter: always 0
 };
 
 enum WorkDayField { kPeriodIndex, kDayWeekIndex, kDayIndex, kAverageMinutesToWork };
 constexpr FieldSpec kWorkDayFields[] = {
-    {"PeriodIndex", FieldType::Int, 0, SentWhen::Always, 0},
-    {"WeekIndex", FieldType::Int, 0, SentWhen::Always, 0},
-    {"DayIndex", FieldType::Int, 0, SentWhen::Always, 0},
-    {"AverageMinutesToWork", FieldType::Int, 0, SentWhen::Always, 0},
+    {"PeriodIndex", FieldKind::Int, 0, 0, SentWhen::Always, 0},
+    {"WeekIndex", FieldKind::Int, 1, 0, SentWhen::Always, 0},
+    {"DayIndex", FieldKind::Int, 2, 0, SentWhen::Always, 0},
+    {"AverageMinutesToWork", FieldKind::Int, 3, 0, SentWhen::Always, 0},
 };
 static_assert(std::size(kWorkDayFields) == kAverageMinutesToWork + 1, "kWorkDayFields");
 
@@ -182,7 +182,7 @@ class CUploadWorkSchedule : public BuilderItem {
   web::json::value ToJson() const {
     web::json::value object = fields->ToJson();
     // The service knows the types 0 and 1; any other value is left out.
-    const int type = fields->Field(kScheduleType).number;
+    const int type = fields->Field(kScheduleType, FieldKind::Int)->number;
     if (type != 0 && type != 1) object.erase(U("ScheduleType"));
     if (regularDays) object[U("RegularDays")] = regularDays->ToJson();
     if (irregularDays) object[U("IrregularDays")] = irregularDays->ToJson();
@@ -278,7 +278,7 @@ void CUploadWorkSchedulesList::_InitSeason() {
 namespace {
 bool SetText(BatchRecord& fields, int field, const char* text) { return fields.SetText(field, text); }
 bool SetNumber(BatchRecord& fields, int field, int value) {
-  fields.Field(field).number = value;
+  fields.SetNumber(field, value);
   return true;
 }
 }  // namespace
@@ -352,7 +352,7 @@ int CUploadWorkSchedulesList::AddRegularDays() {
   CUploadRegularDays& regular = Made(currentRegularDays);
   CUploadWorkScheduleWorkWeeks& weeks = Made(currentWorkWeeks);
   for (auto& week : weeks.workWeeks) regular.workWeeks.push_back(std::move(week));
-  regular.fields->Field(kNumberOfWeeks).number = static_cast<int>(weeks.workWeeks.size());
+  regular.fields->SetNumber(kNumberOfWeeks, static_cast<int>(weeks.workWeeks.size()));
   // Regular days attached to this schedule before are replaced; the next weeks start a new set.
   schedule.regularDays = std::move(currentRegularDays);
   currentWorkWeeks.reset();

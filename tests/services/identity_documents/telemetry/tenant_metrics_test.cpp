@@ -9,8 +9,6 @@
 #include <cpprest/json.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -220,8 +218,7 @@ TEST_F(TenantMetrics, WithoutMd5TheHashingSettersChangeNothing) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
-  std::ifstream in(output);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = zukr::test::ReadFileBytes(output);
   // Provider, sub-provider and hashed value refused; the open entry has no provider (1).
   EXPECT_EQ(text, "0\n0\n0\n1\n");
 }
