@@ -11,11 +11,11 @@
 #include "ZUKRUsesUserData.h"
 
 namespace zukr {
+class BatchRecord;
+class BatchRecords;
 namespace quillomigration {
 struct Access;
 struct UploadKind;
-class BatchRecord;
-class BatchRecords;
 }  // namespace quillomigration
 }  // namespace zukr
 
@@ -190,8 +190,8 @@ class ZUKRCOMM_EXPORT CQLBatchUpload : public CQLBase {
   int _PreCall() override;
   int _Call() override;
 
-  std::unique_ptr<zukr::quillomigration::BatchRecords> batch;
-  std::unique_ptr<zukr::quillomigration::BatchRecord> currentRecord;
+  std::unique_ptr<zukr::BatchRecords> batch;
+  std::unique_ptr<zukr::BatchRecord> currentRecord;
   ZUKROwned<std::string> fileUploaded;
 
  private:
@@ -486,7 +486,7 @@ class ZUKRCOMM_EXPORT CUploadCompanySettings : public CQLBase {
   int _Call() override;
 
   // Never null: the settings are one record of the batch engine's kind.
-  std::unique_ptr<zukr::quillomigration::BatchRecord> settings;
+  std::unique_ptr<zukr::BatchRecord> settings;
   ZUKROwned<std::string> fileUploaded;
 };
 

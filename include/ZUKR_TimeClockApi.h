@@ -14,10 +14,8 @@
 
 namespace zukr {
 struct Record;
-namespace quillomigration {
 class BatchRecord;
 class BatchRecords;
-}  // namespace quillomigration
 namespace timeclockapi {
 struct Access;
 struct RowUploadKind;
@@ -246,8 +244,8 @@ class ZUKRCOMM_EXPORT CTCRowUpload : public CTCBase {
   int _PreCall() override;
   int _Call() override;
 
-  std::unique_ptr<zukr::quillomigration::BatchRecords> rows;
-  std::unique_ptr<zukr::quillomigration::BatchRecord> currentRow;
+  std::unique_ptr<zukr::BatchRecords> rows;
+  std::unique_ptr<zukr::BatchRecord> currentRow;
 
  private:
   const zukr::timeclockapi::RowUploadKind* kind_;
@@ -482,8 +480,8 @@ class ZUKRCOMM_EXPORT CUpdateWorkSchedulesExternalIdList : public CTCBase {
   int _PreCall() override;
   int _Call() override;
 
-  std::unique_ptr<zukr::quillomigration::BatchRecords> rows;  // CUploadWorkSchedulesExternalIds
-  std::unique_ptr<zukr::quillomigration::BatchRecord> currentRow;  // CUploadWorkschedulesExternalId
+  std::unique_ptr<zukr::BatchRecords> rows;  // CUploadWorkSchedulesExternalIds
+  std::unique_ptr<zukr::BatchRecord> currentRow;  // CUploadWorkschedulesExternalId
 };
 
 // One employee of the upload's answer (texts library wide text, UTF-8).
@@ -550,7 +548,7 @@ class ZUKRCOMM_EXPORT CUploadEmployeesList : public CTCBase {
 
   std::unique_ptr<zukr::timeclockapi::CUploadEmployees> employees;
   std::unique_ptr<zukr::timeclockapi::CUploadEmployee> currentEmployee;
-  std::unique_ptr<zukr::quillomigration::BatchRecord> currentEmployeeWorkSchedule;
+  std::unique_ptr<zukr::BatchRecord> currentEmployeeWorkSchedule;
   ZUKROwned<CUploadEmployeeListResult> uploadResult;
 
  private:

@@ -1,6 +1,6 @@
 // The article register as a batch upload.
 #include "ZUKR_QuilloMigration.h"
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "services/accounting/quillomigration/batch_upload.h"
 
 namespace zukr {
 namespace quillomigration {

@@ -1,6 +1,6 @@
 // Delivery terms and delivery methods: one record kind, two uploads.
 #include "ZUKR_QuilloMigration.h"
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "services/accounting/quillomigration/batch_upload.h"
 
 namespace zukr {
 namespace quillomigration {

@@ -5,11 +5,11 @@
 #include "ZUKR_QuilloMigration.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
-#include "framework/json/json_readers.h"
 #include "framework/http/request_runners.h"
+#include "framework/json/json_readers.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "services/accounting/quillomigration/batch_upload.h"
 #include "services/accounting/quillomigration/migration_base.h"
 
 namespace zukr {
@@ -205,6 +205,8 @@ int CUploadSieFile::_Call() {
   if (filePathPreviousYear && !filePathPreviousYear->empty()) files.push_back(zukr::ToWideString(filePathPreviousYear));
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  // Only an error answer's body is read: a 2xx body is drained, not kept.
+  course.Response().RouteBody(zukr::DiscardBodyOfSuccess());
   int result = zukr::RunPostFiles(course.Context(), course.Response(), *client, command, files, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
   return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);

@@ -1,20 +1,13 @@
 // Employees sent up with the work schedules assigned to them; the answer says per employee
 // whether the service took it and, when not, why.
+#include "framework/json/batch_engine.h"
 #include "framework/json/json_readers.h"
 #include "framework/json/record_table.h"
 #include "framework/text/text_conversion.h"
-#include "services/accounting/quillomigration/batch_engine.h"
 #include "services/payroll/timeclockapi/timeclock_base.h"
 
 namespace zukr {
 namespace timeclockapi {
-
-using quillomigration::BatchRecord;
-using quillomigration::BatchRecords;
-using quillomigration::FieldSpec;
-using quillomigration::FieldKind;
-using quillomigration::RecordLayout;
-using quillomigration::SentWhen;
 
 namespace {
 
@@ -48,15 +41,15 @@ constexpr FieldSpec kEmployeeFields[] = {
     {"Category", FieldKind::Int, 2, 0, SentWhen::Always, 0},
     {"TypeOfPayment", FieldKind::Int, 3, 0, SentWhen::Always, 0},
     {"CollectiveAgreementType", FieldKind::Int, 4, 0, SentWhen::Always, 0},
-    {"UsesTimeClock", FieldKind::Int, 5, 0, SentWhen::Always, 0},
-    {"UsesPaySlip", FieldKind::Int, 6, 0, SentWhen::Always, 0},
+    {"UsesTimeClock", FieldKind::Bool, 5, 0, SentWhen::Always, 0, BoolAs::Number},
+    {"UsesPaySlip", FieldKind::Bool, 6, 0, SentWhen::Always, 0, BoolAs::Number},
     {"HolidayRemainingUnpayed", FieldKind::Text, 7, 0, SentWhen::Always, 0},
     {"HolidayRemainingPayed", FieldKind::Text, 8, 0, SentWhen::Always, 0},
     {"HolidayRemainingSaved", FieldKind::Text, 9, 0, SentWhen::Always, 0},
     {"HolidayRemainingAdvance", FieldKind::Text, 10, 0, SentWhen::Always, 0},
     {"WorkingTimeAccountOrReserveBalanceInMinutes", FieldKind::Int, 11, 0, SentWhen::Always, 0},
     {"CompensationTimeBalanceInMinutes", FieldKind::Int, 12, 0, SentWhen::Always, 0},
-    {"UsesWorkingTimeAccountOrReserve", FieldKind::Int, 13, 0, SentWhen::Always, 0},
+    {"UsesWorkingTimeAccountOrReserve", FieldKind::Bool, 13, 0, SentWhen::Always, 0, BoolAs::Number},
     {"WorkingTimeAccountOrReserveCalcMethod", FieldKind::Int, 14, 0, SentWhen::Always, 0},
     {"UsesHolidayDays", FieldKind::Int, 15, 0, SentWhen::Always, 0},
     {"PaySlipStartDate", FieldKind::Text, 16, 0, SentWhen::Always, 0},
@@ -65,7 +58,9 @@ constexpr FieldSpec kEmployeeFields[] = {
     {"EmployedUntilDate", FieldKind::Text, 19, 0, SentWhen::Always, 0},
     {"PersonalNumber", FieldKind::Text, 20, 0, SentWhen::Always, 0},
 };
-static_assert(std::size(kEmployeeFields) == kPersonalNumber + 1, "kEmployeeFields");
+static_assert(std::size(kEmployeeFields) == kPersonalNumber + 1 && InMemberOrder(kEmployeeFields) &&
+                  FieldsFit(kEmployeeFields),
+              "kEmployeeFields");
 
 enum EmployeeWorkScheduleField { kWorkScheduleId, kActiveSince, kWorkWeekCycleStart, kExternalId };
 constexpr FieldSpec kEmployeeWorkScheduleFields[] = {
@@ -74,7 +69,9 @@ constexpr FieldSpec kEmployeeWorkScheduleFields[] = {
     {"WorkWeekCycleStart", FieldKind::Int, 2, 0, SentWhen::Always, 0},
     {"ExternalId", FieldKind::Text, 3, 0, SentWhen::Always, 0},
 };
-static_assert(std::size(kEmployeeWorkScheduleFields) == kExternalId + 1, "kEmployeeWorkScheduleFields");
+static_assert(std::size(kEmployeeWorkScheduleFields) == kExternalId + 1 && InMemberOrder(kEmployeeWorkScheduleFields) &&
+                  FieldsFit(kEmployeeWorkScheduleFields),
+              "kEmployeeWorkScheduleFields");
 
 // A row of the answer: the employee named by its model, and whether it was taken.
 struct EmployeeResultRow {
@@ -105,11 +102,14 @@ class CUploadEmployeeFields final : public BatchRecord {
   CUploadEmployeeFields() : BatchRecord(kEmployeeLayout) {}
 };
 
-const RecordLayout kEmployeeLayout{kEmployeeFields, std::size(kEmployeeFields), nullptr, 0,
-                                   quillomigration::NewRecord<CUploadEmployeeFields>, nullptr};
-const RecordLayout kEmployeeWorkScheduleLayout{kEmployeeWorkScheduleFields, std::size(kEmployeeWorkScheduleFields),
-                                               nullptr, 0, quillomigration::NewRecord<CUploadEmployeeWorkSchedule>,
-                                               quillomigration::NewRecords<CUploadEmployeeWorkSchedules>};
+const RecordLayout kEmployeeLayout{
+    kEmployeeFields, std::size(kEmployeeFields), nullptr, 0, NewRecord<CUploadEmployeeFields>, nullptr};
+const RecordLayout kEmployeeWorkScheduleLayout{kEmployeeWorkScheduleFields,
+                                               std::size(kEmployeeWorkScheduleFields),
+                                               nullptr,
+                                               0,
+                                               NewRecord<CUploadEmployeeWorkSchedule>,
+                                               NewRecords<CUploadEmployeeWorkSchedules>};
 
 // An employee: its fields and, after the first AddWorkSchedule while it was current, its
 // list of work schedules.

@@ -1,17 +1,10 @@
 // The two list uploads of payroll tables: compensation-time multipliers and work-day time
 // adjustments, each row a record of the batch engine, the whole list one PUT.
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "framework/json/batch_engine.h"
 #include "services/payroll/timeclockapi/timeclock_base.h"
 
 namespace zukr {
 namespace timeclockapi {
-
-using quillomigration::BatchRecord;
-using quillomigration::BatchRecords;
-using quillomigration::FieldSpec;
-using quillomigration::FieldKind;
-using quillomigration::RecordLayout;
-using quillomigration::SentWhen;
 
 // One row upload: its row kind, log context and request command.
 struct RowUploadKind {
@@ -28,6 +21,7 @@ constexpr FieldSpec kMultiplierFields[] = {
     {"Discriminator", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
     {"Compensation", FieldKind::Text, 2, 0, SentWhen::NonEmpty, 0},
 };
+static_assert(InMemberOrder(kMultiplierFields) && FieldsFit(kMultiplierFields), "kMultiplierFields");
 
 enum AdjustmentField { kCodedDay, kAnualDate, kNotes, kHours };
 constexpr FieldSpec kAdjustmentFields[] = {
@@ -36,6 +30,7 @@ constexpr FieldSpec kAdjustmentFields[] = {
     {"Notes", FieldKind::Text, 2, 0, SentWhen::NonEmpty, 0},
     {"Hours", FieldKind::Text, 3, 0, SentWhen::NonEmpty, 0},
 };
+static_assert(InMemberOrder(kAdjustmentFields) && FieldsFit(kAdjustmentFields), "kAdjustmentFields");
 
 }  // namespace
 
@@ -60,20 +55,26 @@ class CWorkDayTimeAdjustments final : public BatchRecords {
 };
 
 // The rows are taken as they are: these kinds have no checks.
-const RecordLayout kMultiplierLayout{kMultiplierFields, std::size(kMultiplierFields), nullptr, 0,
-                                     quillomigration::NewRecord<CCompensationTimeMultiplier>,
-                                     quillomigration::NewRecords<CCompensationTimeMultipliers>};
-const RecordLayout kAdjustmentLayout{kAdjustmentFields, std::size(kAdjustmentFields), nullptr, 0,
-                                     quillomigration::NewRecord<CWorkDayTimeAdjustment>,
-                                     quillomigration::NewRecords<CWorkDayTimeAdjustments>};
+const RecordLayout kMultiplierLayout{kMultiplierFields,
+                                     std::size(kMultiplierFields),
+                                     nullptr,
+                                     0,
+                                     NewRecord<CCompensationTimeMultiplier>,
+                                     NewRecords<CCompensationTimeMultipliers>};
+const RecordLayout kAdjustmentLayout{kAdjustmentFields,
+                                     std::size(kAdjustmentFields),
+                                     nullptr,
+                                     0,
+                                     NewRecord<CWorkDayTimeAdjustment>,
+                                     NewRecords<CWorkDayTimeAdjustments>};
 
 // The commands send the operation's rows themselves, not a copy.
-class CUploadCompensationTimeMultipliersCommand final : public quillomigration::BatchUploadCmd {
+class CUploadCompensationTimeMultipliersCommand final : public BatchUploadCmd {
  public:
   explicit CUploadCompensationTimeMultipliersCommand(const BatchRecords& rows)
       : BatchUploadCmd(rows, U("compensationtimemultiplier")) {}
 };
-class CUploadWorkDayTimeAdjustmentsCommand final : public quillomigration::BatchUploadCmd {
+class CUploadWorkDayTimeAdjustmentsCommand final : public BatchUploadCmd {
  public:
   explicit CUploadWorkDayTimeAdjustmentsCommand(const BatchRecords& rows)
       : BatchUploadCmd(rows, U("timeadjustments")) {}
@@ -81,9 +82,9 @@ class CUploadWorkDayTimeAdjustmentsCommand final : public quillomigration::Batch
 
 const RowUploadKind kMultiplierUpload{kMultiplierLayout,
                                       "ZUKR_TimeClockApi::CUploadCompensationTimeMultiplier::_Call()",
-                                      quillomigration::NewCommand<CUploadCompensationTimeMultipliersCommand>};
+                                      NewCommand<CUploadCompensationTimeMultipliersCommand>};
 const RowUploadKind kAdjustmentUpload{kAdjustmentLayout, "ZUKR_TimeClockApi::CUploadWorkDayTimeAdjustment::_Call()",
-                                      quillomigration::NewCommand<CUploadWorkDayTimeAdjustmentsCommand>};
+                                      NewCommand<CUploadWorkDayTimeAdjustmentsCommand>};
 
 }  // namespace timeclockapi
 }  // namespace zukr

@@ -1,16 +1,9 @@
 // The external id of each of the service's work schedules, sent up as pairs.
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "framework/json/batch_engine.h"
 #include "services/payroll/timeclockapi/timeclock_base.h"
 
 namespace zukr {
 namespace timeclockapi {
-
-using quillomigration::BatchRecord;
-using quillomigration::BatchRecords;
-using quillomigration::FieldSpec;
-using quillomigration::FieldKind;
-using quillomigration::RecordLayout;
-using quillomigration::SentWhen;
 
 namespace {
 
@@ -20,24 +13,14 @@ constexpr FieldSpec kExternalIdFields[] = {
     {"ExternalId", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
 };
 
-// Both ids are at least this many bytes of the stored 8-bit text; no upper limit.
-struct MinimumLength {
-  int field;
-  std::size_t bytes;
-  int code;
-};
-constexpr MinimumLength kExternalIdChecks[] = {
-    {kId, 32, 30},
-    {kExternalId, 32, 31},
-};
+static_assert(InMemberOrder(kExternalIdFields) && FieldsFit(kExternalIdFields), "kExternalIdFields");
 
-int FirstFailedCheck(const BatchRecord& row) {
-  for (const MinimumLength& check : kExternalIdChecks) {
-    const ZUKRText& text = row.Field(check.field, FieldKind::Text)->text;
-    if (!text || text->size() < check.bytes) return check.code;
-  }
-  return 0;
-}
+// Both ids are at least this many bytes of the stored 8-bit text; no upper limit.
+constexpr CheckSpec kExternalIdChecks[] = {
+    MissingOrShorterThan(kId, 32, 30),
+    MissingOrShorterThan(kExternalId, 32, 31),
+};
+static_assert(ChecksFit(kExternalIdFields, kExternalIdChecks), "kExternalIdChecks");
 
 }  // namespace
 
@@ -52,12 +35,12 @@ class CUploadWorkSchedulesExternalIds final : public BatchRecords {
   CUploadWorkSchedulesExternalIds() : BatchRecords(kExternalIdLayout) {}
 };
 
-const RecordLayout kExternalIdLayout{kExternalIdFields, std::size(kExternalIdFields), nullptr, 0,
-                                     quillomigration::NewRecord<CUploadWorkschedulesExternalId>,
-                                     quillomigration::NewRecords<CUploadWorkSchedulesExternalIds>};
+const RecordLayout kExternalIdLayout =
+    MakeLayout(kExternalIdFields, kExternalIdChecks, NewRecord<CUploadWorkschedulesExternalId>,
+               NewRecords<CUploadWorkSchedulesExternalIds>);
 
 // The PUT goes to the path that the schedule upload posts to.
-class CUploadWorkSchedulesExternalIdsCommand final : public quillomigration::BatchUploadCmd {
+class CUploadWorkSchedulesExternalIdsCommand final : public BatchUploadCmd {
  public:
   explicit CUploadWorkSchedulesExternalIdsCommand(const BatchRecords& rows)
       : BatchUploadCmd(rows, U("workschedulespayroll")) {}
@@ -107,8 +90,7 @@ int CUpdateWorkSchedulesExternalIdList::Add() {
   if (!rows) rows = kExternalIdLayout.newRecords();
   if (!currentRow) return -1;
   // A refused row stays current with its values, to be corrected and added again.
-  const int code = FirstFailedCheck(*currentRow);
-  return code != 0 ? code : rows->ValidateAndAdd(currentRow);
+  return rows->ValidateAndAdd(currentRow);
 }
 
 int CUpdateWorkSchedulesExternalIdList::_PreCall() {

@@ -1,18 +1,12 @@
 // Work schedules sent up: a nested builder (days, weeks, regular and irregular days,
 // schedules) whose items write their own values through the batch engine's field tables.
+#include "framework/json/batch_engine.h"
 #include "framework/json/record_table.h"
 #include "framework/text/text_conversion.h"
-#include "services/accounting/quillomigration/batch_engine.h"
 #include "services/payroll/timeclockapi/timeclock_base.h"
 
 namespace zukr {
 namespace timeclockapi {
-
-using quillomigration::BatchRecord;
-using quillomigration::FieldSpec;
-using quillomigration::FieldKind;
-using quillomigration::RecordLayout;
-using quillomigration::SentWhen;
 
 namespace {
 
@@ -21,12 +15,14 @@ constexpr FieldSpec kScheduleFields[] = {
     {"Id", FieldKind::Text, 0, 0, SentWhen::NonEmpty, 0},
     {"Name", FieldKind::Text, 1, 0, SentWhen::NonEmpty, 0},
     {"ExternalId", FieldKind::Text, 2, 0, SentWhen::NonEmpty, 0},
-    {"ScheduleType", FieldKind::Int, 3, 0, SentWhen::Always, 0},  // only 0 and 1 go out (ScheduleToJson)
+    {"ScheduleType", FieldKind::Int, 3, 0, SentWhen::ZeroOrOne, 0},  // the service knows the types 0 and 1
     {"IsActive", FieldKind::Bool, 4, 0, SentWhen::Always, 1},
     {"IsFullTime", FieldKind::Bool, 5, 0, SentWhen::Always, 1},
     {"ConsiderWorkTimeAdjustments", FieldKind::Bool, 6, 0, SentWhen::Always, 0},
 };
-static_assert(std::size(kScheduleFields) == kConsiderWorkTimeAdjustments + 1, "kScheduleFields");
+static_assert(std::size(kScheduleFields) == kConsiderWorkTimeAdjustments + 1 && InMemberOrder(kScheduleFields) &&
+                  FieldsFit(kScheduleFields),
+              "kScheduleFields");
 
 enum RegularDaysField { kNumberOfWeeks, kRegularMinutesToWorkFullTime, kRegularWorkingDaysFullTime };
 constexpr FieldSpec kRegularDaysFields[] = {
@@ -34,7 +30,9 @@ constexpr FieldSpec kRegularDaysFields[] = {
     {"MinutesToWorkFullTime", FieldKind::Int, 1, 0, SentWhen::Always, 0},
     {"WorkingDaysFullTime", FieldKind::Text, 2, 0, SentWhen::Always, 0},
 };
-static_assert(std::size(kRegularDaysFields) == kRegularWorkingDaysFullTime + 1, "kRegularDaysFields");
+static_assert(std::size(kRegularDaysFields) == kRegularWorkingDaysFullTime + 1 && InMemberOrder(kRegularDaysFields) &&
+                  FieldsFit(kRegularDaysFields),
+              "kRegularDaysFields");
 
 enum IrregularDaysField {
   kIrregularMinutesToWorkFullTime,
@@ -48,11 +46,14 @@ constexpr FieldSpec kIrregularDaysFields[] = {
     {"WorkingDaysFullTime", FieldKind::Text, 2, 0, SentWhen::Always, 0},
     {"WorkingDaysPartTime", FieldKind::Text, 3, 0, SentWhen::Always, 0},
 };
-static_assert(std::size(kIrregularDaysFields) == kIrregularWorkingDaysPartTime + 1, "kIrregularDaysFields");
+static_assert(std::size(kIrregularDaysFields) == kIrregularWorkingDaysPartTime + 1 &&
+                  InMemberOrder(kIrregularDaysFields) && FieldsFit(kIrregularDaysFields),
+              "kIrregularDaysFields");
 
 constexpr FieldSpec kWorkWeekFields[] = {
     {"WeekIndex", FieldKind::Int, 0, 0, SentWhen::Always, 0},  // no setter: always 0
 };
+static_assert(InMemberOrder(kWorkWeekFields) && FieldsFit(kWorkWeekFields), "kWorkWeekFields");
 
 enum WorkDayField { kPeriodIndex, kDayWeekIndex, kDayIndex, kAverageMinutesToWork };
 constexpr FieldSpec kWorkDayFields[] = {
@@ -61,7 +62,9 @@ constexpr FieldSpec kWorkDayFields[] = {
     {"DayIndex", FieldKind::Int, 2, 0, SentWhen::Always, 0},
     {"AverageMinutesToWork", FieldKind::Int, 3, 0, SentWhen::Always, 0},
 };
-static_assert(std::size(kWorkDayFields) == kAverageMinutesToWork + 1, "kWorkDayFields");
+static_assert(std::size(kWorkDayFields) == kAverageMinutesToWork + 1 && InMemberOrder(kWorkDayFields) &&
+                  FieldsFit(kWorkDayFields),
+              "kWorkDayFields");
 
 // A result row: the schedule as the service names it.
 struct ScheduleResultRow {
@@ -181,9 +184,6 @@ class CUploadWorkSchedule : public BuilderItem {
       : BuilderItem(other), regularDays(CopyOf(other.regularDays)), irregularDays(CopyOf(other.irregularDays)) {}
   web::json::value ToJson() const {
     web::json::value object = fields->ToJson();
-    // The service knows the types 0 and 1; any other value is left out.
-    const int type = fields->Field(kScheduleType, FieldKind::Int)->number;
-    if (type != 0 && type != 1) object.erase(U("ScheduleType"));
     if (regularDays) object[U("RegularDays")] = regularDays->ToJson();
     if (irregularDays) object[U("IrregularDays")] = irregularDays->ToJson();
     return object;
@@ -231,6 +231,7 @@ T& Made(std::unique_ptr<T>& item) {
 namespace ZUKR_TimeClockApi {
 
 using namespace zukr::timeclockapi;
+using zukr::BatchRecord;
 
 CUploadWorkSchedulesList::CUploadWorkSchedulesList() = default;
 

@@ -11,7 +11,7 @@
 
 #include "ZUKRComm.h"
 #include "services/accounting/quillomigration/batch_test_helpers.h"
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "services/accounting/quillomigration/batch_upload.h"
 
 namespace {
 

@@ -161,6 +161,26 @@ TEST_F(SieUpload, NoFileOrAnUnreadableOneSendsNothing) {
   EXPECT_TRUE(Logged("ZUKR_QuilloMigration::CUploadSieFile::_Call() [PostFiles]"));
 }
 
+// A success's body is drained, whatever it holds; the next refusal is still read.
+TEST_F(SieUpload, AnySuccessBodyIsDrainedUnread) {
+  CUploadSieFile op;
+  op.SetFilePath(File("year.se", "X").c_str());
+  const Response answers[] = {
+      Response::Json(200, R"({"fileUploaded":"ignored"})"),
+      Response::Text(201, "not JSON", "text/plain"),
+      Response::Text(200, std::string(4 << 20, 'x'), "application/octet-stream"),
+  };
+  for (const Response& answer : answers) {
+    server_.Enqueue(answer);
+    EXPECT_EQ(op.Call(), 0);
+    EXPECT_EQ(op.GetFileUploaded(), nullptr);
+  }
+  server_.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":4,
+      "errors":[{"key":"file","message":"Ogiltig fil"}]})"));
+  EXPECT_EQ(op.Call(), 955);
+  EXPECT_EQ(op.GetNumberOfValidationErrors(), 1u);
+}
+
 TEST_F(SieUpload, RefusalIsReadAsTheErrorRecord) {
   CUploadSieFile op;
   op.SetFilePath(File("year.se", "X").c_str());

@@ -1,5 +1,6 @@
-// The rules of the batch engine that the article and delivery records do not use: int
-// checks, the date order, the wide amount range and ints sent only above 0.
+// The rules of the batch engine, each over a table of its own: int checks, the date order,
+// the wide amount range, ints sent only above 0 or only as 0 or 1, the minimum length of a
+// text and flags written as numbers.
 #include <gtest/gtest.h>
 
 // After the test framework, whose templates have a parameter named like the SDK's U macro.
@@ -9,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "services/accounting/quillomigration/batch_engine.h"
+#include "framework/json/batch_engine.h"
 
 namespace {
 
-using namespace zukr::quillomigration;
+using namespace zukr;
 
 enum Field { kIsCreditInvoice, kInvoiceNumber, kCustomerNumber, kInvoiceDate, kDueDate, kRateUnit, kVatHigh };
 
@@ -164,8 +165,9 @@ TEST(BatchEngine, SettersCheckIndexAndKind) {
     bool number;  // SetNumber succeeds
   };
   const Row rows[] = {
-      {kCustomerNumber, true, false}, {kInvoiceNumber, false, true}, {kIsCreditInvoice, false, true},
-      {-1, false, false},             {kVatHigh + 1, false, false},  {1000, false, false},
+      {kCustomerNumber, true, false},  {kInvoiceNumber, false, true},
+      {kIsCreditInvoice, false, true}, {-1, false, false},
+      {kVatHigh + 1, false, false},    {1000, false, false},
   };
   for (const Row& row : rows) {
     std::unique_ptr<BatchRecord> item = ValidItem();
@@ -176,6 +178,76 @@ TEST(BatchEngine, SettersCheckIndexAndKind) {
       EXPECT_EQ(item->ToJson().serialize(), before) << row.field;
     }
   }
+}
+
+// A text must be set and at least as long as the limit; the checks run in table order.
+TEST(BatchEngine, MissingOrShorterThanChecksInTableOrder) {
+  enum { kFirst, kSecond };
+  static constexpr FieldSpec kIds[] = {
+      {"First", FieldKind::Text, kFirst, 0, SentWhen::NonEmpty, 0},
+      {"Second", FieldKind::Text, kSecond, 0, SentWhen::NonEmpty, 0},
+  };
+  static constexpr CheckSpec kIdChecks[] = {MissingOrShorterThan(kFirst, 4, 30), MissingOrShorterThan(kSecond, 4, 31)};
+  static_assert(InMemberOrder(kIds) && ChecksFit(kIds, kIdChecks));
+  // Nothing here is cloned: the layout needs no factories.
+  static const RecordLayout kIdLayout = MakeLayout(kIds, kIdChecks, nullptr, nullptr);
+  struct Row {
+    const char* first;  // null: never set
+    const char* second;
+    int code;
+  };
+  const Row rows[] = {
+      {"abcd", "wxyz", 0},   {"abcdef", "wxyzå", 0}, {nullptr, "wxyz", 30}, {"", "wxyz", 30},  {"abc", "wxyz", 30},
+      {"abcd", nullptr, 31}, {"abcd", "xyz", 31},    {"abc", "", 30},       {"åå", "wxyz", 0},  // bytes of the stored
+                                                                                                // text, not characters
+  };
+  for (const Row& row : rows) {
+    BatchRecords batch(kIdLayout);
+    std::unique_ptr<BatchRecord> record = std::make_unique<BatchRecord>(kIdLayout);
+    if (row.first) record->SetText(kFirst, row.first);
+    if (row.second) record->SetText(kSecond, row.second);
+    EXPECT_EQ(batch.ValidateAndAdd(record), row.code) << (row.first ? row.first : "null");
+    EXPECT_EQ(batch.Count(), row.code == 0 ? 1u : 0u);
+  }
+}
+
+// An int sent only as 0 or 1 is left out for any other value; a flag written as a number
+// goes out as 1 or 0, next to a flag written as a JSON boolean.
+TEST(BatchEngine, ZeroOrOneIntsAndFlagsAsNumbers) {
+  enum { kType, kFlagNumber, kFlagBoolean };
+  static constexpr FieldSpec kFlags[] = {
+      {"Type", FieldKind::Int, kType, 0, SentWhen::ZeroOrOne, 0},
+      {"AsNumber", FieldKind::Bool, kFlagNumber, 0, SentWhen::Always, 1, BoolAs::Number},
+      {"AsBoolean", FieldKind::Bool, kFlagBoolean, 0, SentWhen::Always, 0},
+  };
+  static_assert(InMemberOrder(kFlags) && FieldsFit(kFlags));
+  static const RecordLayout kFlagLayout{kFlags, std::size(kFlags), nullptr, 0, nullptr, nullptr};
+  struct Row {
+    int type;
+    int flag;    // stored for both flags
+    bool sent;   // "Type" is a member
+    int number;  // "AsNumber"
+  };
+  const Row rows[] = {
+      {0, 0, true, 0}, {1, 1, true, 1}, {2, 1, false, 1}, {-1, 0, false, 0}, {1000, 1, false, 1},
+  };
+  for (const Row& row : rows) {
+    BatchRecord record(kFlagLayout);
+    EXPECT_TRUE(record.SetNumber(kType, row.type));
+    EXPECT_TRUE(record.SetNumber(kFlagNumber, row.flag));
+    EXPECT_TRUE(record.SetNumber(kFlagBoolean, row.flag));
+    web::json::value object = record.ToJson();
+    EXPECT_EQ(object.has_field(U("Type")), row.sent) << row.type;
+    if (row.sent) {
+      EXPECT_EQ(object[U("Type")].as_integer(), row.type);
+    }
+    ASSERT_TRUE(object[U("AsNumber")].is_integer()) << row.type;
+    EXPECT_EQ(object[U("AsNumber")].as_integer(), row.number);
+    ASSERT_TRUE(object[U("AsBoolean")].is_boolean());
+    EXPECT_EQ(object[U("AsBoolean")].as_bool(), row.flag != 0);
+  }
+  BatchRecord fresh(kFlagLayout);
+  EXPECT_EQ(fresh.ToJson()[U("AsNumber")].as_integer(), 1);  // initial value
 }
 
 // The compile-time shape checks refuse a table whose checks name no field or a field of
@@ -196,5 +268,14 @@ constexpr FieldSpec kOutOfOrder[] = {
 static_assert(ChecksFit(kTwo, kGood) && InMemberOrder(kTwo));
 static_assert(!ChecksFit(kTwo, kPastEnd) && !ChecksFit(kTwo, kWrongKind) && !ChecksFit(kTwo, kOtherNotText));
 static_assert(!FieldsFit(kDouble) && !InMemberOrder(kOutOfOrder));
+constexpr CheckSpec kShorterThanOnInt[] = {MissingOrShorterThan(1, 4, 1)};
+static_assert(ChecksFit(kTwo, kShorterThanOnInt) == false);
+// A field's SentWhen reads its kind; only a bool is written as a number.
+constexpr FieldSpec kZeroOrOneText[] = {{"Text", FieldKind::Text, 0, 0, SentWhen::ZeroOrOne, 0}};
+constexpr FieldSpec kNonEmptyInt[] = {{"Number", FieldKind::Int, 0, 0, SentWhen::NonEmpty, 0}};
+constexpr FieldSpec kIntAsNumber[] = {{"Number", FieldKind::Int, 0, 0, SentWhen::Always, 0, BoolAs::Number}};
+constexpr FieldSpec kBoolAsNumber[] = {{"Flag", FieldKind::Bool, 0, 0, SentWhen::Always, 0, BoolAs::Number}};
+static_assert(!FieldsFit(kZeroOrOneText) && !FieldsFit(kNonEmptyInt) && !FieldsFit(kIntAsNumber) &&
+              FieldsFit(kBoolAsNumber));
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The batch uploads of the migration service, written once: a record kind is a table of
-// fields and a table of checks, and every upload class is that data plus one-line members.
+// The batch uploads, written once for every namespace that sends lists of records: a record
+// kind is a table of fields and a table of checks, and every upload class is that data plus
+// one-line members.
 #pragma once
 
 #include <cpprest/json.h>
@@ -13,36 +14,43 @@
 #include "framework/json/record_table.h"
 
 namespace zukr {
-namespace quillomigration {
 
-// A record's fields are texts, bools or ints (zukr::FieldKind, as in the record tables).
-using zukr::FieldKind;
-using zukr::InMemberOrder;
+// A record's fields are texts, bools or ints (FieldKind, as in the record tables); a table
+// keeps its fields in member order (InMemberOrder).
 
 // When a field is a member of the record's JSON object.
 enum class SentWhen {
-  Always,     // texts never set go out as the empty text
-  NonEmpty,   // texts: set and not empty
-  AboveZero,  // ints: greater than 0
+  Always,       // texts never set go out as the empty text
+  NonEmpty,     // texts: set and not empty
+  AboveZero,    // ints: greater than 0
   NotNegative,  // ints: 0 or more
+  ZeroOrOne,    // ints: 0 or 1, the only values some services know
+};
+
+// How a bool goes out: some services take a flag only as the number 1 or 0.
+enum class BoolAs {
+  Boolean,  // true or false
+  Number,   // 1 or 0
 };
 
 struct FieldSpec {
   const char* key;  // JSON key
   FieldKind kind;   // Text, Bool or Int
   int member;       // the field's place in the record (its kind's enum value)
-  unsigned limit;  // texts: the setter keeps at most this many bytes; 0 keeps the whole text
+  unsigned limit;   // texts: the setter keeps at most this many bytes; 0 keeps the whole text
   SentWhen sent;
-  int initial;  // bools and ints: the value of a new or cleared record
+  int initial;                       // bools and ints: the value of a new or cleared record
+  BoolAs written = BoolAs::Boolean;  // bools only
 };
 
 enum class CheckRule {
-  Missing,       // text null or empty
-  LongerThan,    // text set and more than `limit` bytes
-  Amount,        // text set and not numeric, more than `decimals` decimals, or outside [minimum, maximum]
-  Negative,      // int below 0
-  Zero,          // int equal to 0
-  SortsBefore,   // text sorts strictly before the text of field `other`, byte by byte
+  Missing,               // text null or empty
+  LongerThan,            // text set and more than `limit` bytes
+  Amount,                // text set and not numeric, more than `decimals` decimals, or outside [minimum, maximum]
+  Negative,              // int below 0
+  Zero,                  // int equal to 0
+  SortsBefore,           // text sorts strictly before the text of field `other`, byte by byte
+  MissingOrShorterThan,  // text null or fewer than `limit` bytes
 };
 
 struct CheckSpec {
@@ -69,17 +77,40 @@ constexpr CheckSpec Zero(int field, int code) { return CheckSpec{field, CheckRul
 constexpr CheckSpec SortsBefore(int field, int other, int code) {
   return CheckSpec{field, CheckRule::SortsBefore, code, 0, 0, 0.0, 0.0, other};
 }
+constexpr CheckSpec MissingOrShorterThan(int field, unsigned limit, int code) {
+  return CheckSpec{field, CheckRule::MissingOrShorterThan, code, limit};
+}
 
-// A batch record holds texts, bools and ints only.
+// The kind of field that a SentWhen value reads; Always fits every kind.
+constexpr bool SentFits(SentWhen sent, FieldKind kind) {
+  switch (sent) {
+    case SentWhen::Always:
+      return true;
+    case SentWhen::NonEmpty:
+      return kind == FieldKind::Text;
+    case SentWhen::AboveZero:
+    case SentWhen::NotNegative:
+    case SentWhen::ZeroOrOne:
+      return kind == FieldKind::Int;
+  }
+  return false;
+}
+
+// A batch record holds texts, bools and ints only; a field's SentWhen reads its kind, and
+// only a bool is written as a number.
 template <std::size_t FieldCount>
 constexpr bool FieldsFit(const FieldSpec (&fields)[FieldCount]) {
-  for (const FieldSpec& field : fields)
+  for (const FieldSpec& field : fields) {
     if (field.kind != FieldKind::Text && field.kind != FieldKind::Bool && field.kind != FieldKind::Int) return false;
+    if (!SentFits(field.sent, field.kind)) return false;
+    if (field.written != BoolAs::Boolean && field.kind != FieldKind::Bool) return false;
+  }
   return true;
 }
 
 // The fields fit (FieldsFit) and every check names a field of the table, of the kind its
-// rule reads (texts for Missing, LongerThan, Amount and SortsBefore, ints for Negative and Zero).
+// rule reads (texts for Missing, LongerThan, Amount, SortsBefore and MissingOrShorterThan,
+// ints for Negative and Zero).
 template <std::size_t FieldCount, std::size_t CheckCount>
 constexpr bool ChecksFit(const FieldSpec (&fields)[FieldCount], const CheckSpec (&checks)[CheckCount]) {
   if (!FieldsFit(fields)) return false;
@@ -106,13 +137,6 @@ struct RecordLayout {
   std::size_t checkCount;
   std::unique_ptr<BatchRecord> (*newRecord)();
   std::unique_ptr<BatchRecords> (*newRecords)();
-};
-
-// One upload: its record kind, its log name and its request command.
-struct UploadKind {
-  const RecordLayout& layout;
-  const char* logName;
-  std::unique_ptr<JsonCommand> (*newCommand)(const BatchRecords& batch);
 };
 
 // The value of one field of a batch record: texts in `text` (null until set), bools and ints
@@ -180,9 +204,6 @@ class BatchUploadCmd : public JsonCommand {
   const utility::char_t* path_;
 };
 
-// The largest number of records that a batch can hold on every platform the library ran on.
-constexpr unsigned int kMaxBatchRecords = 1073741823u;
-
 template <class Record>
 std::unique_ptr<BatchRecord> NewRecord() {
   return std::make_unique<Record>();
@@ -203,5 +224,4 @@ constexpr RecordLayout MakeLayout(const FieldSpec (&fields)[FieldCount], const C
   return RecordLayout{fields, FieldCount, checks, CheckCount, newRecord, newRecords};
 }
 
-}  // namespace quillomigration
 }  // namespace zukr

@@ -1,4 +1,5 @@
-#include "services/accounting/quillomigration/batch_engine.h"
+// The batch engine: the checks a record must pass and the JSON a record and a batch make.
+#include "framework/json/batch_engine.h"
 
 #include <charconv>
 #include <limits>
@@ -6,17 +7,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "ZUKR_QuilloMigration.h"
-#include "framework/http/http_response.h"
-#include "framework/json/json_readers.h"
-#include "framework/http/request_runners.h"
-#include "framework/http/rest_client.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
-#include "services/accounting/quillomigration/migration_base.h"
 
 namespace zukr {
-namespace quillomigration {
 namespace {
 
 bool IsMissing(const ZUKRText& text) { return !text || text->empty(); }
@@ -67,6 +61,8 @@ bool Fails(const BatchRecord& record, const CheckSpec& check) {
       return field.number < 0;
     case CheckRule::Zero:
       return field.number == 0;
+    case CheckRule::MissingOrShorterThan:
+      return !field.text || field.text->size() < check.limit;
     case CheckRule::SortsBefore: {
       // std::string compares as unsigned bytes, a beginning sorting before the longer text.
       const BatchValue* other = record.Field(check.other, FieldKind::Text);
@@ -75,6 +71,21 @@ bool Fails(const BatchRecord& record, const CheckSpec& check) {
     }
   }
   return false;
+}
+
+bool IntSent(SentWhen sent, int number) {
+  switch (sent) {
+    case SentWhen::AboveZero:
+      return number > 0;
+    case SentWhen::NotNegative:
+      return number >= 0;
+    case SentWhen::ZeroOrOne:
+      return number == 0 || number == 1;
+    case SentWhen::Always:
+    case SentWhen::NonEmpty:
+      break;
+  }
+  return true;
 }
 
 }  // namespace
@@ -134,12 +145,11 @@ web::json::value BatchRecord::ToJson() const {
           object[key] = web::json::value::string(ToWideString(value.text));
         break;
       case FieldKind::Bool:
-        object[key] = web::json::value::boolean(value.number != 0);
+        object[key] = fieldDef.written == BoolAs::Number ? web::json::value::number(value.number != 0 ? 1 : 0)
+                                                         : web::json::value::boolean(value.number != 0);
         break;
       case FieldKind::Int:
-        if ((fieldDef.sent != SentWhen::AboveZero || value.number > 0) &&
-            (fieldDef.sent != SentWhen::NotNegative || value.number >= 0))
-          object[key] = web::json::value::number(value.number);
+        if (IntSent(fieldDef.sent, value.number)) object[key] = web::json::value::number(value.number);
         break;
       case FieldKind::Double:
       case FieldKind::Texts:
@@ -193,95 +203,4 @@ web::json::value BatchRecords::ToJson() const {
   return array;
 }
 
-}  // namespace quillomigration
 }  // namespace zukr
-
-// ---- CQLBatchUpload ----------------------------------------------------------
-
-namespace ZUKR_QuilloMigration {
-
-using zukr::quillomigration::BatchRecord;
-using zukr::quillomigration::BatchRecords;
-
-CQLBatchUpload::CQLBatchUpload(const zukr::quillomigration::UploadKind& kind) : kind_(&kind) {}
-
-CQLBatchUpload::CQLBatchUpload(const CQLBatchUpload& other)
-    : CQLBase(other),
-      batch(other.batch ? other.batch->Clone() : nullptr),
-      currentRecord(other.currentRecord ? other.currentRecord->Clone() : nullptr),
-      fileUploaded(other.fileUploaded),
-      kind_(other.kind_) {}
-
-CQLBatchUpload& CQLBatchUpload::operator=(const CQLBatchUpload& other) {
-  if (this != &other) {
-    CQLBase::operator=(other);
-    batch = other.batch ? other.batch->Clone() : nullptr;
-    currentRecord = other.currentRecord ? other.currentRecord->Clone() : nullptr;
-    fileUploaded = other.fileUploaded;
-    kind_ = other.kind_;
-  }
-  return *this;
-}
-
-CQLBatchUpload::~CQLBatchUpload() = default;
-
-unsigned int CQLBatchUpload::GetCount() { return batch ? static_cast<unsigned int>(batch->Count()) : 0u; }
-
-const char* CQLBatchUpload::GetFileUploaded() { return fileUploaded ? _TmpText(*fileUploaded) : nullptr; }
-
-void CQLBatchUpload::_InitRecord() {
-  if (!currentRecord) currentRecord = kind_->layout.newRecord();
-}
-
-bool CQLBatchUpload::_SetText(int field, const char* text) {
-  _InitRecord();
-  return currentRecord->SetText(field, text);
-}
-
-bool CQLBatchUpload::_SetBool(int field, bool value) {
-  _InitRecord();
-  return currentRecord->SetNumber(field, value ? 1 : 0);
-}
-
-bool CQLBatchUpload::_SetInt(int field, int value) {
-  _InitRecord();
-  return currentRecord->SetNumber(field, value);
-}
-
-int CQLBatchUpload::_AddRecord() {
-  if (!batch) batch = kind_->layout.newRecords();
-  if (!currentRecord) return -1;
-  return batch->ValidateAndAdd(currentRecord);
-}
-
-void CQLBatchUpload::_ResetRecord() {
-  if (currentRecord) currentRecord->Clear();
-}
-
-void CQLBatchUpload::_Reserve(unsigned int count) {
-  // Beyond what a batch can hold the request is refused, the same on every word size.
-  if (count > zukr::quillomigration::kMaxBatchRecords) return;
-  if (!batch) batch = kind_->layout.newRecords();
-  batch->Reserve(count);
-}
-
-int CQLBatchUpload::_PreCall() {
-  if (!batch || batch->Count() == 0) return 956;
-  return CQLBase::_PreCall();
-}
-
-int CQLBatchUpload::_Call() {
-  using namespace zukr::quillomigration;
-  const char* logName = kind_->logName;
-  std::unique_ptr<JsonCommand> command = kind_->newCommand(*batch);
-  const utility::string_t path = ZUKR_QL_PATH_PREFIX + command->GetPath();
-  zukr::AnswerCourse course(logName, serviceUrl.baseUrl.get(), path);
-  int result = zukr::RunPostJson(course.Context(), course.Response(), *client, *command, path, serviceUrl.baseUrl.get());
-  if (result != 0) return result;
-  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
-                              [this](const web::json::value& body) {
-                                fileUploaded = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("fileUploaded")));
-                              });
-}
-
-}  // namespace ZUKR_QuilloMigration
