@@ -14,8 +14,12 @@
 #include "framework/settings/settings.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
+
 namespace {
 
 class CGetTavrixInboundListCmd : public JsonGetCommand {
@@ -86,8 +90,8 @@ long long CGetTavrixInboundList::GetItem(unsigned int i) {
 }
 
 int CGetTavrixInboundList::_Call() {
-  return _Exchange(
-      "CGetTavrixInboundList", CGetTavrixInboundListCmd(sequenceNumber), RestMethod::Get, [this] { items.reset(); },
+  return Access::Exchange(
+      *this, "CGetTavrixInboundList", CGetTavrixInboundListCmd(sequenceNumber), RestMethod::Get, [this] { items.reset(); },
       [this](const web::json::value& body) { items = ZUKROwned<std::vector<long long>>(ReadSequenceNumbers(body)); });
 }
 
@@ -126,13 +130,13 @@ int CGetTavrixInbound::_Call() {
   zukr::ResponseFile file(zukr::JoinPath(zukr::ToWideString(folderPath), *fileName));
   zukr::HttpResponse answer;
   answer.RouteBody(file.Route());
-  int code = _Send(className, command, RestMethod::GetZipFile, answer);
+  int code = Access::Send(*this, className, command, RestMethod::GetZipFile, answer);
   if (code != 0) return code;
   try {
     file.Finish();
     return 0;
   } catch (const std::exception& error) {
-    _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), nullptr);
+    Access::LogUnreadableAnswer(*this, className, "extract_json", error, command.GetPath(), nullptr);
     return 898;
   }
 }
