@@ -24,6 +24,7 @@
 #include "framework/http/rest_client.h"
 #include "framework/platform/file_primitives.h"
 #include "framework/settings/settings.h"
+#include "framework/text/error_codes.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -226,9 +227,9 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
 
   const bool closed = file->Close();
   const int status = response.StatusCode();
-  if (status < 200 || status > 299) return status == 404 ? 666 : status;
-  if (!haveFile || !complete || !closed) return 900;
-  return temporary.Commit() ? 0 : 900;
+  if (status < 200 || status > 299) return status == 404 ? kRecordNotFound : status;
+  if (!haveFile || !complete || !closed) return kServiceInternalError;
+  return temporary.Commit() ? kOk : kServiceInternalError;
 }
 
 }  // namespace
@@ -238,7 +239,7 @@ int ZUKRMiscFunc::DownloadFile(const wchar_t* filePath, const wchar_t* relativeU
   try {
     return zukr::Download(zukr::WcharToWide(filePath), zukr::WcharToWide(relativeUrl), zukr::WcharToWide(serviceUrl));
   } catch (...) {
-    return 899;
+    return zukr::kCallFailed;
   }
 }
 
@@ -248,6 +249,6 @@ int ZUKRMiscFunc::DownloadFile(const char* folder, const char* fileName, const c
     std::string path = zukr::JoinPath(zukr::AnsiToWide(folder), zukr::AnsiToWide(fileName));
     return zukr::Download(path, zukr::AnsiToWide(relativeUrl), zukr::AnsiToWide(serviceUrl));
   } catch (...) {
-    return 899;
+    return zukr::kCallFailed;
   }
 }
