@@ -11,6 +11,7 @@
 #include "framework/json/record_table.h"
 #include "framework/http/response_file.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/settings/settings.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
@@ -82,7 +83,7 @@ bool CGetTavrixInboundList::SetSequenceNumber(long long number) {
   return true;
 }
 
-unsigned int CGetTavrixInboundList::GetNumberOfItems() { return items ? static_cast<unsigned int>(items->size()) : 0u; }
+unsigned int CGetTavrixInboundList::GetNumberOfItems() { return zukr::EntryCount(items.get()); }
 
 long long CGetTavrixInboundList::GetItem(unsigned int i) {
   const long long* item = zukr::EntryAt(items.get(), i);
