@@ -5,8 +5,6 @@
 // then read the getters. Results stay readable until the next successful Call().
 #pragma once
 
-#include <exception>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,15 +12,7 @@
 #include "ZUKRServiceSettings.h"
 #include "ZUKRServiceUrl.h"
 
-class JsonCommand;
-enum class RestMethod : int;
-namespace web {
-namespace json {
-class value;
-}
-}  // namespace web
 namespace zukr {
-class HttpResponse;
 struct Record;
 namespace quilloapi {
 struct Access;
@@ -62,15 +52,6 @@ class ZUKRCOMM_EXPORT ZUKRFjApiBase : public ZUKRestBase {
   int _PreCreateClient();
   void _InitBaseUrl();
   int _TranslateQlErrorCode();
-
-  // Kept only until every operation calls through zukr::quilloapi::Access; they forward to it.
-  using JsonReader = std::function<void(web::json::value& body)>;
-  ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, const JsonCommand& command, RestMethod method,
-                                    const std::function<void()>& clearResult, const JsonReader& readResult);
-  ZUKRCOMM_NO_EXPORT int _Send(const char* className, const JsonCommand& command, RestMethod method,
-                                zukr::HttpResponse& answer);
-  ZUKRCOMM_NO_EXPORT void _LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
-                                               const std::string& path, const web::json::value* body);
 
   ZUKRServiceUrl service;  // baseUrl and lookupError of "QuilloApi" / "BaseUrl.quillo.Api"
   ZUKRText authorizationType;

@@ -101,4 +101,21 @@ std::string CMd5Hash::GetHexString() const {
   return text;
 }
 
+bool Md5Hex(std::string_view bytes, Md5Steps steps, std::string& hex) {
+  hex.clear();
+  CMd5Hash md5;
+  if (!md5.AcquireContext()) return false;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  bool done;
+  if (steps == Md5Steps::kUntilOneFails) {
+    done = md5.CreateHash() && md5.HashData(data, bytes.size()) && md5.FinishHash();
+  } else {
+    done = md5.CreateHash();
+    done = md5.HashData(data, bytes.size()) && done;
+    done = md5.FinishHash() && done;
+  }
+  hex = md5.GetHexString();
+  return steps == Md5Steps::kAll || (done && !hex.empty());
+}
+
 }  // namespace zukr

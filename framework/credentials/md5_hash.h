@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // OpenSSL's opaque types, kept out of the callers' includes.
 typedef struct evp_md_st EVP_MD;
@@ -33,5 +34,14 @@ class CMd5Hash {
   EVP_MD* provider = nullptr;  // the MD5 implementation
   EVP_MD_CTX* hash = nullptr;  // the running computation, released by FinishHash
 };
+
+// How Md5Hex goes on after a step past AcquireContext failed: kAll runs every later step
+// all the same (each logs its own failure), kUntilOneFails stops there.
+enum class Md5Steps { kAll, kUntilOneFails };
+
+// The MD5 of bytes as lower-case hexadecimal digits, through the steps of CMd5Hash. False
+// (hex empty) when no MD5 implementation can be had. A later step that fails leaves hex
+// empty; with kUntilOneFails the result is then false as well, with kAll still true.
+bool Md5Hex(std::string_view bytes, Md5Steps steps, std::string& hex);
 
 }  // namespace zukr

@@ -2,11 +2,10 @@
 
 #include "ZUKRUsesUserData.h"
 #include "framework/credentials/password_store.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/error_codes.h"
 
 namespace {
-
-bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
 
 bool UnprotectsToPassword(const std::string& blob) {
   std::string password = zukr::UnprotectPassword(blob);
@@ -27,7 +26,7 @@ ZUKRUsesUserData::~ZUKRUsesUserData() = default;
 bool ZUKRUsesUserData::SetUsername(const char* name) { return _AssignMember(username, name); }
 
 bool ZUKRUsesUserData::SetPassword(const char* password, bool remember) {
-  if (IsEmpty(username)) return false;
+  if (zukr::IsEmptyText(username)) return false;
   try {
     if (password && *password) return zukr::_SetPassword(*username, password, remember);
     zukr::RemoveStoredPassword(*username);
@@ -38,7 +37,7 @@ bool ZUKRUsesUserData::SetPassword(const char* password, bool remember) {
 }
 
 bool ZUKRUsesUserData::RemovePassword() {
-  if (IsEmpty(username)) return false;
+  if (zukr::IsEmptyText(username)) return false;
   try {
     zukr::RemoveStoredPassword(*username);
     return true;
@@ -50,7 +49,7 @@ bool ZUKRUsesUserData::RemovePassword() {
 bool ZUKRUsesUserData::_UsesToken() { return false; }
 
 int ZUKRUsesUserData::_PreCall() {
-  if (IsEmpty(username)) return zukr::kUsernameMissing;
+  if (zukr::IsEmptyText(username)) return zukr::kUsernameMissing;
 
   std::string blob;
   bool cached = false;
@@ -77,7 +76,7 @@ int ZUKRUsesUserData::_PreCall() {
 
 int ZUKRUsesUserData::_HandleErrors(int error) {
   if (error == zukr::kLoginFailed) {
-    if (!IsEmpty(username)) zukr::RemoveStoredPassword(*username);
+    if (!zukr::IsEmptyText(username)) zukr::RemoveStoredPassword(*username);
     return zukr::kLoginFailed;
   }
   return ZUKRestBase::_HandleErrors(error);
@@ -93,6 +92,6 @@ ZUKRUsesCredentials::~ZUKRUsesCredentials() = default;
 bool ZUKRUsesCredentials::SetCustomerId(const char* id) { return _AssignMember(customerId, id); }
 
 int ZUKRUsesCredentials::_PreCall() {
-  if (IsEmpty(customerId)) return zukr::kCustomerIdMissing;
+  if (zukr::IsEmptyText(customerId)) return zukr::kCustomerIdMissing;
   return ZUKRUsesUserData::_PreCall();
 }

@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -23,7 +22,9 @@
 #include "framework/http/proxy.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/platform/file_primitives.h"
 #include "framework/settings/settings.h"
+#include "framework/text/error_codes.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -31,51 +32,20 @@ namespace {
 
 constexpr size_t kMaxNameInTemporary = 200;
 
-// The process's umask, read without changing it: setting it to find it out would race with
-// every other thread that creates a file meanwhile, and two downloads at once could leave the
-// process with a umask of 0.
-mode_t CurrentUmask() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.compare(0, 6, "Umask:") == 0) {
-      try {
-        return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
-      } catch (...) {
-        break;
-      }
-    }
-  }
-  return 077;
-}
-
 // A temporary file in the target's folder, open for writing, removed unless it was committed.
 class TemporaryTarget {
  public:
   // An empty target makes no temporary file.
   explicit TemporaryTarget(const std::string& target) : target_(target) {
     if (target.empty()) return;
-    std::string folder, name = target;
-    auto slash = target.find_last_of('/');
-    if (slash != std::string::npos) {
-      folder = target.substr(0, slash + 1);
-      name = target.substr(slash + 1);
-    }
+    const std::size_t slash = target.find_last_of('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     // Keep the temporary name within NAME_MAX whatever the target's name is.
-    std::string pattern = folder + "." + name.substr(0, kMaxNameInTemporary) + ".download-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    fd_ = mkostemp(buf.data(), O_CLOEXEC);
+    fd_ = platform::OpenTempFile(platform::FolderOf(target), "." + name.substr(0, kMaxNameInTemporary) + ".download-",
+                                 path_);
     if (fd_ < 0) return;
-    path_ = buf.data();
     // Keep the mode of the file it replaces; a new file gets the usual mode under the umask.
-    struct stat st;
-    mode_t mode;
-    if (::stat(target.c_str(), &st) == 0) {
-      mode = st.st_mode & 07777;
-    } else {
-      mode = 0666 & ~CurrentUmask();
-    }
-    fchmod(fd_, mode);
+    fchmod(fd_, platform::ReplacementMode(target, 077));
   }
   ~TemporaryTarget() {
     if (fd_ >= 0) close(fd_);
@@ -257,9 +227,9 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
 
   const bool closed = file->Close();
   const int status = response.StatusCode();
-  if (status < 200 || status > 299) return status == 404 ? 666 : status;
-  if (!haveFile || !complete || !closed) return 900;
-  return temporary.Commit() ? 0 : 900;
+  if (status < 200 || status > 299) return status == 404 ? kRecordNotFound : status;
+  if (!haveFile || !complete || !closed) return kServiceInternalError;
+  return temporary.Commit() ? kOk : kServiceInternalError;
 }
 
 }  // namespace
@@ -269,7 +239,7 @@ int ZUKRMiscFunc::DownloadFile(const wchar_t* filePath, const wchar_t* relativeU
   try {
     return zukr::Download(zukr::WcharToWide(filePath), zukr::WcharToWide(relativeUrl), zukr::WcharToWide(serviceUrl));
   } catch (...) {
-    return 899;
+    return zukr::kCallFailed;
   }
 }
 
@@ -279,6 +249,6 @@ int ZUKRMiscFunc::DownloadFile(const char* folder, const char* fileName, const c
     std::string path = zukr::JoinPath(zukr::AnsiToWide(folder), zukr::AnsiToWide(fileName));
     return zukr::Download(path, zukr::AnsiToWide(relativeUrl), zukr::AnsiToWide(serviceUrl));
   } catch (...) {
-    return 899;
+    return zukr::kCallFailed;
   }
 }

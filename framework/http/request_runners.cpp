@@ -10,6 +10,7 @@
 
 #include "framework/http/json_command.h"
 #include "framework/settings/log.h"
+#include "framework/text/error_codes.h"
 #include "framework/http/transport_errors.h"
 
 namespace zukr {
@@ -47,7 +48,7 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
       throw web::http::http_exception(U("Invalid HTTP status line"));
     }
     response.Assign(std::move(answer));
-    return 0;
+    return kOk;
   } catch (const web::http::http_exception& error) {
     int number = WinHttpErrorNumber(error.what(), error.error_code().value());
     std::string message = std::string(error.what()) + " code: " + std::to_string(number);
@@ -55,7 +56,7 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
     return TransportCodeFromWinHttpError(number);
   } catch (const std::exception& error) {
     LogException(error.what(), ExceptionTypeName(error).c_str(), base, path, context.c_str());
-    return 899;
+    return kCallFailed;
   }
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -19,6 +18,7 @@
 
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
+#include "framework/platform/file_primitives.h"
 #include "framework/platform/profile_file.h"
 #include "framework/http/proxy.h"
 #include "framework/settings/settings.h"
@@ -303,12 +303,18 @@ struct UploadRequest {
   const zukr::BodyRoute* route;
 };
 
-std::string ReadWholeFile(const utility::string_t& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + path);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
-  return bytes;
+// An upload's file, whole.
+std::string ReadUploadFile(const utility::string_t& path) {
+  std::string bytes;
+  switch (zukr::platform::ReadWholeFile(path, bytes)) {
+    case zukr::platform::FileReadResult::kOk:
+      return bytes;
+    case zukr::platform::FileReadResult::kMissing:
+      throw std::system_error(ENOENT, std::generic_category(), "Cannot open " + path);
+    case zukr::platform::FileReadResult::kFailed:
+      break;
+  }
+  throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
 }
 
 // The file's name as it goes into a header line. Windows file names cannot hold control
@@ -380,7 +386,7 @@ http_response ZUKRestClient::PostFiles(const std::vector<utility::string_t>& fil
   std::string body;
   for (size_t i = 0; i < filePaths.size(); ++i) {
     AppendFilePart(body, kFixedBoundary, i, zukr::WideToAnsi(NameForHeader(filePaths[i])), ansiType,
-                   ReadWholeFile(filePaths[i]));
+                   ReadUploadFile(filePaths[i]));
   }
   body += std::string("--") + kFixedBoundary + "--\r\n";
   return SendMultipart(upload, kFixedBoundary, std::move(body));
@@ -404,7 +410,7 @@ http_response ZUKRestClient::PostFilesWithJson(const std::vector<ZUKRFileWithTyp
     const utility::string_t& type = files[i].first;
     AppendFilePart(body, boundary, i, zukr::WideToUtf8(NameForHeader(files[i].second)),
                    type.empty() ? std::string("application/octet-stream") : zukr::WideToUtf8(type),
-                   ReadWholeFile(files[i].second));
+                   ReadUploadFile(files[i].second));
   }
   body += "--" + boundary + "--\r\n";
   return SendMultipart(upload, boundary, std::move(body));

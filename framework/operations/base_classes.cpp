@@ -4,6 +4,7 @@
 #include "ZUKRBase.h"
 #include "framework/http/rest_client.h"
 #include "framework/settings/settings.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 // ---- ZUKRBase ------------------------------------------------------------
@@ -136,7 +137,7 @@ bool ZUKRestProgramData::SetProgramName(const char* name) { return _AssignMember
 bool ZUKRestProgramData::SetProgramVersion(const char* version) { return _AssignMember(programVersion, version); }
 
 int ZUKRestProgramData::_PreCall() {
-  if (!programName || programName->empty()) return zukr::kMissingInput1;
-  if (!programVersion || programVersion->empty()) return zukr::kMissingInput2;
+  if (zukr::IsEmptyText(programName)) return zukr::kMissingInput1;
+  if (zukr::IsEmptyText(programVersion)) return zukr::kMissingInput2;
   return ZUKRestApiToken::_PreCall();
 }

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -39,8 +41,18 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std:
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kFailed;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+  int error = 0;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (S_ISDIR(st.st_mode))
+    error = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    error = EINVAL;
+  else if (static_cast<std::size_t>(st.st_size) > maxBytes)
+    error = EFBIG;
+  if (error != 0) {
     ::close(fd);
+    errno = error;
     return FileReadResult::kFailed;
   }
   // One byte more than the size seen tells a file that grew meanwhile from one
@@ -52,8 +64,10 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std:
     ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      error = errno;
       ::close(fd);
       bytes.clear();
+      errno = error;
       return FileReadResult::kFailed;
     }
     if (n == 0) break;
@@ -62,6 +76,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std:
   ::close(fd);
   if (got > static_cast<std::size_t>(st.st_size)) {
     bytes.clear();
+    errno = EFBIG;
     return FileReadResult::kFailed;
   }
   bytes.resize(got);
@@ -75,11 +90,36 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string WriteTempFile(const std::string& folder, std::string_view bytes, mode_t mode, const struct stat* owner) {
-  std::string pattern = folder + "/.tmp-XXXXXX";
+int OpenTempFile(const std::string& folder, const std::string& namePrefix, std::string& path) {
+  path.clear();
+  std::string pattern = folder + "/" + namePrefix + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) path = name.data();
+  return fd;
+}
+
+std::string NewSystemTempFile(const std::string& namePrefix, std::size_t maxFolderLength) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error || folder.native().size() > maxFolderLength) return std::string();
+  std::string path;
+  const int fd = OpenTempFile(folder.native(), namePrefix, path);
+  if (fd < 0) return std::string();
+  ::close(fd);
+  return path;
+}
+
+mode_t ReplacementMode(const std::string& path, mode_t umaskFallback) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  return 0666 & ~ProcessUmask(umaskFallback);
+}
+
+std::string WriteTempFile(const std::string& folder, std::string_view bytes, mode_t mode, const struct stat* owner) {
+  std::string path;
+  const int fd = OpenTempFile(folder, ".tmp-", path);
   if (fd < 0) return std::string();
   bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0;
   if (ok && owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid())) {
@@ -90,10 +130,10 @@ std::string WriteTempFile(const std::string& folder, std::string_view bytes, mod
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
-    ::unlink(name.data());
+    ::unlink(path.c_str());
     return std::string();
   }
-  return std::string(name.data());
+  return path;
 }
 
 bool ReplaceFileWith(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* owner,

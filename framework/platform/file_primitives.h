@@ -17,7 +17,8 @@ namespace zukr::platform {
 enum class FileReadResult { kOk, kMissing, kFailed };
 
 // The whole regular file. kFailed for anything but a regular file, a read error, or more
-// than maxBytes (also when the file grows past the size seen while it is read).
+// than maxBytes (also when the file grows past the size seen while it is read); errno tells
+// why then (EISDIR for a folder, EINVAL for another kind of file, EFBIG for too many bytes).
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 inline FileReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
   return ReadWholeFile(path, std::numeric_limits<std::size_t>::max() - 1, bytes);
@@ -25,6 +26,21 @@ inline FileReadResult ReadWholeFile(const std::string& path, std::string& bytes)
 
 // The folder part of a path ("." for a bare name, "/" for a file in the root).
 std::string FolderOf(const std::string& path);
+
+// Creates a new empty file in folder whose name is namePrefix
+// followed by six random characters, open for writing (close-on-exec) with mode 0600; -1 when
+// it cannot be made. Its path goes to path. For a file that is written as its bytes arrive.
+int OpenTempFile(const std::string& folder, const std::string& namePrefix, std::string& path);
+
+// A new empty file named namePrefix plus six random characters in the system's folder for
+// temporary files; its path, or "" when it cannot be made or that folder's path is longer
+// than maxFolderLength.
+std::string NewSystemTempFile(const std::string& namePrefix,
+                              std::size_t maxFolderLength = std::numeric_limits<std::size_t>::max());
+
+// The mode a file written in place of the one at path gets: that file's own mode, or for a
+// new file 0666 under the process's umask (umaskFallback where it cannot be read).
+mode_t ReplacementMode(const std::string& path, mode_t umaskFallback);
 
 // Writes bytes to a new file in folder, with mode and (where allowed) the owner and group of
 // `owner`, flushed to disk, so that it can be renamed or linked into place whole. Returns its

@@ -10,8 +10,10 @@
 #include "framework/settings/log.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/service_directory/directory_commands.h"
 #include "framework/service_directory/directory_settings.h"
+#include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 
 namespace {
@@ -67,7 +69,7 @@ std::string ZUKServiceDirectoryBase::_CountryInForce() const {
 }
 
 int ZUKServiceDirectoryBase::_PreCall() {
-  if ((!countryCode || countryCode->empty()) && zukr::LoadDirectoryCountryCode().empty()) return zukr::kMissingInput1;
+  if (zukr::IsEmptyText(countryCode) && zukr::LoadDirectoryCountryCode().empty()) return zukr::kMissingInput1;
   // The directory's requests carry no credentials.
   _SetClient(new ZUKRestClient(zukr::AnsiToWide(zukr::LoadDirectoryBaseUrl()), U(""), U(""), U(""), U("")));
   return ZUKRestBase::_PreCall();
@@ -87,7 +89,7 @@ const char* CGetService::GetId() { return entry ? _TmpText(entry->id) : nullptr;
 const char* CGetService::GetUri() { return entry ? _TmpText(entry->uri) : nullptr; }
 
 int CGetService::_PreCall() {
-  if (!serviceId || serviceId->empty()) return zukr::kMissingInput2;
+  if (zukr::IsEmptyText(serviceId)) return zukr::kMissingInput2;
   return ZUKServiceDirectoryBase::_PreCall();
 }
 
@@ -117,7 +119,7 @@ bool CGetServices::AddService(const char* id) {
 }
 
 unsigned int CGetServices::GetNumberOfServices() {
-  return entries ? static_cast<unsigned int>(entries->size()) : 0u;
+  return zukr::EntryCount(entries.get());
 }
 
 const char* CGetServices::GetId(unsigned int i) {

@@ -29,12 +29,8 @@ void ReplaceFirst(std::string& text, const char* placeholder, const std::string&
 // all when no MD5 implementation can be had; the digits are left out when a later
 // step fails (each failing step is logged by CMd5Hash).
 void AppendUserIdDigest(std::string& text, const std::string& userId) {
-  zukr::CMd5Hash md5;
-  if (!md5.AcquireContext()) return;
-  md5.CreateHash();
-  md5.HashData(reinterpret_cast<const unsigned char*>(userId.data()), userId.size());
-  md5.FinishHash();
-  text += "&userId=" + md5.GetHexString();
+  std::string hex;
+  if (zukr::Md5Hex(userId, zukr::Md5Steps::kAll, hex)) text += "&userId=" + hex;
 }
 
 }  // namespace

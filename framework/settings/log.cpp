@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "framework/platform/process_info.h"
@@ -31,19 +32,35 @@ bool IsSecretKey(const utility::string_t& key) {
   return false;
 }
 
-web::json::value Redacted(const web::json::value& value) {
+bool EqualsNoCase(const utility::string_t& key, const char* name) {
+  if (key.size() != std::strlen(name)) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(name[i])))
+      return false;
+  }
+  return true;
+}
+
+bool IsHiddenKey(const utility::string_t& key, std::initializer_list<const char*> hidden) {
+  if (IsSecretKey(key)) return true;
+  for (const char* name : hidden)
+    if (EqualsNoCase(key, name)) return true;
+  return false;
+}
+
+web::json::value Redacted(const web::json::value& value, std::initializer_list<const char*> hidden) {
   if (value.is_object()) {
     web::json::value copy = web::json::value::object();
     for (const auto& member : value.as_object()) {
-      copy[member.first] = IsSecretKey(member.first) && !member.second.is_null()
+      copy[member.first] = IsHiddenKey(member.first, hidden) && !member.second.is_null()
                                ? web::json::value::string(U("***"))
-                               : Redacted(member.second);
+                               : Redacted(member.second, hidden);
     }
     return copy;
   }
   if (value.is_array()) {
     web::json::value copy = web::json::value::array(value.size());
-    for (size_t i = 0; i < value.size(); ++i) copy[i] = Redacted(value.at(i));
+    for (size_t i = 0; i < value.size(); ++i) copy[i] = Redacted(value.at(i), hidden);
     return copy;
   }
   return value;
@@ -84,9 +101,10 @@ void WriteLogLine(const char* message, const char* context) {
   std::fclose(file);
 }
 
-void LogJsonValue(const web::json::value& value, const char* context) {
+void LogJsonValue(const web::json::value& value, const char* context, std::initializer_list<const char*> hidden) {
+  if (!IsLoggingEnabled()) return;
   try {
-    WriteLogLine(WideToAnsi(Redacted(value).serialize()).c_str(), context);
+    WriteLogLine(WideToAnsi(Redacted(value, hidden).serialize()).c_str(), context);
   } catch (...) {
     // A value that cannot be written is left out; logging never changes a result.
   }

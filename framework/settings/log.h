@@ -1,6 +1,7 @@
 // The log file ZUKRComm.log: one line per event, appended under one lock.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace web {
@@ -19,8 +20,10 @@ std::string LogFilePath();
 
 // date;time[;context];message LF. A null context leaves its field out.
 void WriteLogLine(const char* message, const char* context);
-// The value's compact JSON text; members that hold secrets are written as "***".
-void LogJsonValue(const web::json::value& value, const char* context);
+// The value's compact JSON text; members that hold secrets are written as "***", and so are
+// those named in hidden (at any depth, letter case ignored): a secret of a service's own that
+// the general secret names do not catch (a decrypted person number, for example).
+void LogJsonValue(const web::json::value& value, const char* context, std::initializer_list<const char*> hidden = {});
 // what, ", Exception type: ", typeName, ";", baseUrl, path.
 void LogException(const char* what, const char* typeName, const char* baseUrl, const std::string& path,
                   const char* context);

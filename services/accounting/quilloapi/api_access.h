@@ -12,6 +12,7 @@
 #include "ZUKR_QuilloApi.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
+#include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
 
 namespace zukr::quilloapi {

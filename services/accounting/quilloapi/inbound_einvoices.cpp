@@ -11,11 +11,16 @@
 #include "framework/json/record_table.h"
 #include "framework/http/response_file.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/entry_count.h"
 #include "framework/settings/settings.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
+
+using zukr::quilloapi::Access;
+
 namespace {
 
 class CGetTavrixInboundListCmd : public JsonGetCommand {
@@ -78,7 +83,7 @@ bool CGetTavrixInboundList::SetSequenceNumber(long long number) {
   return true;
 }
 
-unsigned int CGetTavrixInboundList::GetNumberOfItems() { return items ? static_cast<unsigned int>(items->size()) : 0u; }
+unsigned int CGetTavrixInboundList::GetNumberOfItems() { return zukr::EntryCount(items.get()); }
 
 long long CGetTavrixInboundList::GetItem(unsigned int i) {
   const long long* item = zukr::EntryAt(items.get(), i);
@@ -86,8 +91,8 @@ long long CGetTavrixInboundList::GetItem(unsigned int i) {
 }
 
 int CGetTavrixInboundList::_Call() {
-  return _Exchange(
-      "CGetTavrixInboundList", CGetTavrixInboundListCmd(sequenceNumber), RestMethod::Get, [this] { items.reset(); },
+  return Access::Exchange(
+      *this, "CGetTavrixInboundList", CGetTavrixInboundListCmd(sequenceNumber), RestMethod::Get, [this] { items.reset(); },
       [this](const web::json::value& body) { items = ZUKROwned<std::vector<long long>>(ReadSequenceNumbers(body)); });
 }
 
@@ -126,13 +131,13 @@ int CGetTavrixInbound::_Call() {
   zukr::ResponseFile file(zukr::JoinPath(zukr::ToWideString(folderPath), *fileName));
   zukr::HttpResponse answer;
   answer.RouteBody(file.Route());
-  int code = _Send(className, command, RestMethod::GetZipFile, answer);
+  int code = Access::Send(*this, className, command, RestMethod::GetZipFile, answer);
   if (code != 0) return code;
   try {
     file.Finish();
     return 0;
   } catch (const std::exception& error) {
-    _LogUnreadableAnswer(className, "extract_json", error, command.GetPath(), nullptr);
+    Access::LogUnreadableAnswer(*this, className, "extract_json", error, command.GetPath(), nullptr);
     return 898;
   }
 }

@@ -111,20 +111,6 @@ int ZUKRFjApiBase::_TranslateQlErrorCode() {
   return zukr::MapCode(kQlErrorCodes, zukr::RecordInt(errorRecord.get(), ApiErrorRecord::ErrorCode), httpStatus);
 }
 
-// The members kept for operations that do not call through Access yet.
-int ZUKRFjApiBase::_Exchange(const char* className, const JsonCommand& command, RestMethod method,
-                             const std::function<void()>& clearResult, const JsonReader& readResult) {
-  return Access::Exchange(*this, className, command, method, clearResult, readResult);
-}
-int ZUKRFjApiBase::_Send(const char* className, const JsonCommand& command, RestMethod method,
-                         zukr::HttpResponse& answer) {
-  return Access::Send(*this, className, command, method, answer);
-}
-void ZUKRFjApiBase::_LogUnreadableAnswer(const char* className, const char* step, const std::exception& error,
-                                         const std::string& path, const web::json::value* body) {
-  Access::LogUnreadableAnswer(*this, className, step, error, path, body);
-}
-
 }  // namespace ZUKR_QuilloApi
 
 namespace zukr::quilloapi {

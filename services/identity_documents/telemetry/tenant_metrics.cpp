@@ -34,19 +34,6 @@ namespace {
 
 constexpr const char* kPath = "OnPrem/PeriodicTenantMetrics/v1";
 
-// The MD5 of the 8-bit text's bytes as lower-case hexadecimal digits. False when any step
-// fails: an empty hash stored as a success could never be corrected, since the first value
-// under a name stays.
-bool Md5Hex(const char* text, std::string& hex) {
-  const std::string bytes = text ? text : "";
-  CMd5Hash md5;
-  if (!md5.AcquireContext() || !md5.CreateHash() ||
-      !md5.HashData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) || !md5.FinishHash())
-    return false;
-  hex = md5.GetHexString();
-  return !hex.empty();
-}
-
 bool StoreFirst(ZUKRTenantMetric& entry, const char* name, web::json::value value) {
   entry.values.emplace(AnsiToWide(name), std::move(value));
   return true;
@@ -118,7 +105,8 @@ void CPeriodicTenantMetrics::_InitTenantMetric() {
 bool CPeriodicTenantMetrics::SetTenantProvider(const char* provider) {
   _InitTenantMetric();
   std::string hex;
-  if (!zukr::telemetry::Md5Hex(provider, hex)) return false;
+  // An empty hash stored as a success could never be corrected: the first value under a name stays.
+  if (!zukr::Md5Hex(provider ? provider : "", zukr::Md5Steps::kUntilOneFails, hex)) return false;
   currentMetric->provider = hex;
   return true;
 }
@@ -126,7 +114,7 @@ bool CPeriodicTenantMetrics::SetTenantProvider(const char* provider) {
 bool CPeriodicTenantMetrics::SetTenantSubProvider(const char* subProvider) {
   _InitTenantMetric();
   std::string hex;
-  if (!zukr::telemetry::Md5Hex(subProvider, hex)) return false;
+  if (!zukr::Md5Hex(subProvider ? subProvider : "", zukr::Md5Steps::kUntilOneFails, hex)) return false;
   currentMetric->subProvider = hex;
   return true;
 }
@@ -146,7 +134,7 @@ bool CPeriodicTenantMetrics::SetTenantMetricValue(const char* name, int value) {
 bool CPeriodicTenantMetrics::HashAndSetTenantMetricValue(const char* name, const char* value) {
   _InitTenantMetric();
   std::string hex;
-  if (!zukr::telemetry::Md5Hex(value, hex)) return false;
+  if (!zukr::Md5Hex(value ? value : "", zukr::Md5Steps::kUntilOneFails, hex)) return false;
   return zukr::telemetry::StoreFirst(*currentMetric, name, web::json::value::string(hex));
 }
 

@@ -8,7 +8,7 @@
 #include "framework/http/rest_client.h"
 #include "framework/http/tokenless_client.h"
 #include "framework/settings/base_url.h"
-#include "framework/settings/log_json_masking.h"
+#include "framework/settings/log.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
 

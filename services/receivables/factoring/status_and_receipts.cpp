@@ -4,9 +4,9 @@
 
 #include "framework/http/url_encoding.h"
 #include "framework/json/entry_count.h"
+#include "framework/platform/file_primitives.h"
 #include "framework/text/text_conversion.h"
 #include "services/receivables/factoring/factoring_base.h"
-#include "services/receivables/factoring/replace_file.h"
 
 namespace ZUKR_Factoring {
 
@@ -47,6 +47,8 @@ class CInvoiceStatusUpdatesCmd : public JsonGetCommand {
 namespace zukr {
 namespace factoring {
 namespace {
+
+constexpr std::size_t kMaxTemporaryFolder = 260;
 
 struct DeliveryInvoice {
   enum : int { InvoiceId, AttachmentCount, AgreedPrice, Fee, FeeVAT, EdiFormat, ReasonPhrase, Status };
@@ -189,7 +191,8 @@ const wchar_t* CGetReceipts::FileName() const {
 int CGetReceipts::_Call() {
   if (command->FileName.empty()) {
     // Kept in the command: the next Call() writes the same file again.
-    const std::string temporary = NewTemporaryFile("zuk");
+    // The system's temporary folder, as long as it fits in MAX_PATH as on Windows.
+    const std::string temporary = zukr::platform::NewSystemTempFile("zuk", kMaxTemporaryFolder);
     if (temporary.empty()) return 900;
     command->SetFileName(temporary);
   }
@@ -197,7 +200,12 @@ int CGetReceipts::_Call() {
                       [this](const zukr::AnswerCourse& course, int) {
                         // The earlier file stays whole unless the new one is complete.
                         try {
-                          return WriteFileReplacing(command->FileName, course.Response().ExtractBytes()) ? 0 : 900;
+                          const std::string& path = command->FileName;
+                          const std::string bytes = course.Response().ExtractBytes();
+                          if (path.empty()) return 900;
+                          return zukr::platform::ReplaceFileWith(path, bytes, zukr::platform::ReplacementMode(path, 077))
+                                     ? 0
+                                     : 900;
                         } catch (const std::exception& error) {
                           course.LogFailure(" [extract_string]", error);
                           return 900;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/settings/log_json_masking.h"
+#include "framework/settings/log.h"
 #include "support/service_env.h"
 
 namespace {
