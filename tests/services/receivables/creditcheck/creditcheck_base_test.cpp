@@ -270,13 +270,6 @@ class ReResolvingSearch : public CSearch {
   int ReInit(int error) { return _ReInitBaseUri(error); }
 };
 
-Response DirectoryEntry(const std::string& id, const std::string& uri) {
-  web::json::value body = web::json::value::object();
-  body[U("Id")] = web::json::value::string(id);
-  body[U("Uri")] = web::json::value::string(uri);
-  return Response::Json(200, body.serialize());
-}
-
 TEST_F(CreditCheckBase, ReResolutionAsksTheDirectoryUnderTheSecondId) {
   ReResolvingSearch op;
   Prepare(op);
