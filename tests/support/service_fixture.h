@@ -21,6 +21,8 @@ namespace zukr::test {
 inline std::wstring Wide(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(L"(null)"); }
 inline std::string Text(const char* text) { return text ? std::string(text) : std::string("(null)"); }
 
+inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
+
 // Public, so that helpers outside a test body may reach the servers of the test they are given.
 class ServiceFixture : public DirectoryFixture {
  public:
@@ -52,7 +54,6 @@ class ServiceFixture : public DirectoryFixture {
   }
   web::json::value LastBody() const { return BodyOf(LastRequest()); }
   static web::json::value BodyOf(const RecordedRequest& request) { return Parse(request.body); }
-  static web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
 
   bool LogHas(const std::string& text) const { return env.Log().find(text) != std::string::npos; }
   // None of the texts (secrets, in each form they could take) is in the log.

@@ -13,6 +13,7 @@ namespace {
 
 using ZUKR_EconomicOverview::CCheckCredentials;
 using zukr::test::LoopbackServer;
+using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
 
@@ -62,7 +63,7 @@ TEST_F(CheckCredentials, BodyCarriesTheFiveTextsWithTheDecryptedPassword) {
   expected[U("OnlineUsername")] = web::json::value::string("P\xC3\xA4r");
   expected[U("OnlinePassword")] = web::json::value::string(kPasswordUtf8);
   EXPECT_EQ(Parse(request.body), expected);
-  EXPECT_NE(env.Log().find("ZUKR_EconomicOverview::CCheckCredentials::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_EconomicOverview::CCheckCredentials::_Call();HttpStatus: 200"));
   ExpectNoPasswordInLog();
 }
 
@@ -106,8 +107,7 @@ TEST_F(CheckCredentials, UploadPermissionIsReadFromABooleanOnly) {
   server.Enqueue(Response::Text(200, "yes", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_FALSE(op.GetUploadPermission());  // an unreadable success leaves none
-  EXPECT_NE(env.Log().find("ZUKR_EconomicOverview::CCheckCredentials::_Call() [extract_json]"),
-            std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_EconomicOverview::CCheckCredentials::_Call() [extract_json]"));
   ExpectNoPasswordInLog();
 }
 

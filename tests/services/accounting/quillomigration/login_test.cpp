@@ -43,12 +43,7 @@ class MigrationLogin : public zukr::test::ServiceFixture {
     StorePassword(kUser, kPassword);
   }
 
-  void ExpectNoSecretInLog() {
-    const std::string log = env.Log();
-    EXPECT_EQ(log.find(kPassword), std::string::npos);
-    EXPECT_EQ(log.find("l\xC3\xB6senord"), std::string::npos);
-    EXPECT_EQ(log.find("w4VzYTpsw7ZzZW5vcmTigqw"), std::string::npos);
-  }
+  void ExpectNoSecretInLog() const { ExpectNotLogged({kPassword, "l\xC3\xB6senord", "w4VzYTpsw7ZzZW5vcmTigqw"}); }
 };
 
 TEST_F(MigrationLogin, TokenRequestCarriesBasicCredentialsOfTheStoredPassword) {
@@ -189,7 +184,7 @@ TEST_F(MigrationLogin, ErrorAnswersMapToCodes) {
   CDiscard op;
   server.Enqueue(Response::Text(400, "not json", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_NE(env.Log().find("ZUKR_QuilloMigration::CDiscard::_Call() [extract_error]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CDiscard::_Call() [extract_error]"));
 }
 
 // Only a list is read as validation errors; any other "errors" leaves the rest of the record.
@@ -282,7 +277,7 @@ TEST_F(MigrationLogin, TokenIsReplacedOnlyBySuccess) {
   server.Enqueue(Response::Text(200, "token=abc", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetToken(), "abc");
-  EXPECT_NE(env.Log().find("ZUKR_QuilloMigration::CGetToken::_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CGetToken::_Call() [extract_json]"));
 
   // A copy owns its token.
   CGetToken copy(op);

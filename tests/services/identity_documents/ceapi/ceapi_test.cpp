@@ -95,8 +95,8 @@ TEST_F(CompanyExpense, FailedTokenAnswers) {
   EXPECT_EQ(op.Call(), 971);
   server.Enqueue(Response::Text(400, "not json", "text/plain"));
   EXPECT_EQ(op.Call(), 400);
-  EXPECT_NE(env.Log().find("ZUKR_CEApi::CGetToken::_Call() [extract_json_error]"), std::string::npos);
-  EXPECT_EQ(env.Log().find("first"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_CEApi::CGetToken::_Call() [extract_json_error]"));
+  EXPECT_FALSE(LogHas("first"));
 }
 
 // ---- Report exports ----------------------------------------------------------------------
@@ -152,7 +152,7 @@ TEST_F(CompanyExpense, ListAnswersOfOtherShapes) {
   Prepare(op);
   server.Enqueue(Response::Text(200, "x", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_NE(env.Log().find("ZUKR_CEApi::CGetOutlayIds::_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_CEApi::CGetOutlayIds::_Call() [extract_json]"));
 }
 
 TEST_F(CompanyExpense, ReportTextIsReadBackInTheHostsCodePage) {

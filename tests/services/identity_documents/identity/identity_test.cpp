@@ -247,7 +247,7 @@ TEST_F(Identity, CodeGrantAsTheServerSawIt) {
   EXPECT_STREQ(op.GetTokenType(), "Bearer");
   EXPECT_STREQ(op.GetError(), "");
   EXPECT_EQ(op.GetExpiresIn(), 3600);
-  EXPECT_NE(env.Log().find("ZUKR_Identity::CGetToken::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Identity::CGetToken::_Call();HttpStatus: 200"));
 }
 
 TEST_F(Identity, RefreshGrantFormEncodesTheHostsValues) {
@@ -327,9 +327,8 @@ TEST_F(Identity, TokensNeverReachTheLog) {
   op.SetClientSecret("topsecret");
   server.Enqueue(Response::Json(401, R"({"error":"x","access_token":"leak1","refresh_token":"leak2"})"));
   EXPECT_EQ(op.Call(), 401);
-  const std::string log = env.Log();
-  EXPECT_NE(log.find("***"), std::string::npos);
-  for (const char* secret : {"leak1", "leak2", "topsecret", "dG9wc2VjcmV0"}) EXPECT_EQ(log.find(secret), std::string::npos);
+  EXPECT_TRUE(LogHas("***"));
+  ExpectNotLogged({"leak1", "leak2", "topsecret", "dG9wc2VjcmV0"});
 }
 
 TEST_F(Identity, A404WithAnotherDirectoryUrlGives985) {

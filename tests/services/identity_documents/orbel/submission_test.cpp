@@ -203,7 +203,7 @@ TEST_F(Submission, ValidationRecord) {
   server.Enqueue(Response::Text(200, "ok", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetErrorMessage(), nullptr);
-  EXPECT_NE(env.Log().find("ZUKR_Orbel::CValidate::_Call() [extract_string]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Orbel::CValidate::_Call() [extract_string]"));
 }
 
 TEST_F(Submission, ValidationMistypedFields) {

@@ -1,6 +1,5 @@
-// What the scanned-document service's tests share: the service test environment,
-// [PhotoService] BaseUrl naming a loopback server, and a loopback service directory for
-// the statuses after which the base URL is asked for again.
+// What the scanned-document service's tests share: the service fixture on [PhotoService]
+// and the authorization of an operation.
 #pragma once
 
 #include <gtest/gtest.h>

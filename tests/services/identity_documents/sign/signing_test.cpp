@@ -155,7 +155,7 @@ TEST_F(Signing, RawResultWhateverItsContentType) {
   server.Enqueue(Response::Text(200, "\xFF\xFE bad", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetResult(), nullptr);
-  EXPECT_NE(env.Log().find("ZUKR_Sign::CHasAccessToOrganization::_Call() [extract_string]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Sign::CHasAccessToOrganization::_Call() [extract_string]"));
 }
 
 TEST_F(Signing, RefusedLoginRemovesThePassword) {
@@ -239,7 +239,7 @@ TEST_F(Signing, DocumentStatusOddAnswers) {
   server.Enqueue(Response::Text(200, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetDocumentName(), nullptr);
-  EXPECT_NE(env.Log().find("ZUKR_Sign::CGetDocumentStatus::_Call() [extract_string]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Sign::CGetDocumentStatus::_Call() [extract_string]"));
 }
 
 }  // namespace

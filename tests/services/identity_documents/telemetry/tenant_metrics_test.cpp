@@ -22,6 +22,7 @@ namespace {
 
 using ZUKR_Telemetry::CPeriodicTenantMetrics;
 using zukr::test::LoopbackServer;
+using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
 
@@ -135,7 +136,7 @@ TEST_F(TenantMetrics, BodyAndRepeatedCalls) {
   second[U("SubProvider")] = web::json::value::string(Md5Hex("sub"));
   expected[U("TenantMetrics")] = web::json::value::array({first, second});
   EXPECT_EQ(Parse(request.body), expected);
-  EXPECT_NE(env.Log().find("ZUKR_Telemetry::CPeriodicTenantMetrics::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Telemetry::CPeriodicTenantMetrics::_Call();HttpStatus: 200"));
 
   // Everything stays: a second call sends all again, with the entries added since.
   AddEntry(op, "third");

@@ -189,8 +189,7 @@ TEST_F(GatewayTest, BenefitBodySendsOnlyTheSetValues) {
       {"modellkod":"V60","forstaPastallningsdatum":"2024-03-01","fordonsskatt":0,"beskattningsar":2025,
        "extrautrustning":-5,"antalMilTjanstekorningPerAr":3000,"miljobilsreducering":true},
       {"beraknatNybilspris":400000,"tillverkningsar":2023,"forstaPastallningsdatum":"","miljobilsreducering":false}]})"));
-  EXPECT_NE(env.Log().find("ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde::_Call();HttpStatus: 200"),
-            std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde::_Call();HttpStatus: 200"));
 }
 
 TEST_F(GatewayTest, BenefitRows) {

@@ -24,7 +24,7 @@ TEST_F(GatewayTest, UploadSendsTheDocumentBytesAsXml) {
   EXPECT_EQ(request.HeaderCount("Content-Type"), 1u);
   EXPECT_EQ(request.HeaderValue("Content-Type"), "application/xml");
   EXPECT_EQ(request.HeaderValue("Authorization"), ExpectedBasic());
-  EXPECT_NE(env.Log().find("ZUKR_OnPremGWApi::CUploadAGI:_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CUploadAGI:_Call();HttpStatus: 200"));
   ExpectNoSecretInLog();
 }
 
@@ -76,7 +76,7 @@ TEST_F(GatewayTest, UnreadableUploadAnswerKeepsTheReceipt) {
   EXPECT_EQ(op.GetReceipt(), 77);
   // Read again as the error record, which it is not either: no record left.
   EXPECT_EQ(op.GetErrorCode(), 0);
-  EXPECT_NE(env.Log().find("ZUKR_OnPremGWApi::CUploadAGI:_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CUploadAGI:_Call() [extract_json]"));
 }
 
 TEST_F(GatewayTest, ValidationReportCollectsErrorsInOrder) {

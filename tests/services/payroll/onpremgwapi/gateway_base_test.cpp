@@ -35,7 +35,7 @@ TEST_F(GatewayTest, BasicLoginOfTheUtf8CredentialsAndNoOtherLoginHeader) {
   EXPECT_EQ(request.HeaderCount("Authorization"), 1u);
   for (const char* header : {"ApiToken", "ProgramName", "ProgramVersion", "CustomerId", "Content-Type"})
     EXPECT_FALSE(request.HasHeader(header)) << header;
-  EXPECT_NE(env.Log().find("ZUKR_OnPremGWApi::CGWBilformanPing::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGWBilformanPing::_Call();HttpStatus: 200"));
   ExpectNoSecretInLog();
 }
 
@@ -120,7 +120,7 @@ TEST_F(GatewayTest, EachErrorAnswerReplacesTheRecord) {
   EXPECT_EQ(op.Call(), 502);
   EXPECT_EQ(op.GetErrorCode(), 0);
   EXPECT_EQ(op.GetErrorMessage(986), text986);
-  EXPECT_NE(env.Log().find("ZUKR_OnPremGWApi::CGetAGIValidation::_Call() [extract_json_error]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGetAGIValidation::_Call() [extract_json_error]"));
 }
 
 TEST_F(GatewayTest, TransportFailureKeepsResultAndRecord) {

@@ -19,6 +19,7 @@ namespace gateway_test {
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using zukr::test::Parse;
 using zukr::test::ServiceFixture;
 
 constexpr const char* kSection = "VeskGateway";

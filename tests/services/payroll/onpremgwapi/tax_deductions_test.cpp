@@ -40,7 +40,7 @@ TEST_F(GatewayTest, FosSendsTheNumbersNewestFirstAsXmlTyped) {
   server.Enqueue(Response::Json(200, "[]"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(Parse(server.LastRequest().body), Parse(R"({"personnummer":["C","A","","B\u00e5","A"]})"));
-  EXPECT_NE(env.Log().find("ZUKR_OnPremGWApi::CGWFOS:_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGWFOS:_Call();HttpStatus: 200"));
 }
 
 TEST_F(GatewayTest, FosDecisionRows) {

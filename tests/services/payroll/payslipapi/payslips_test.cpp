@@ -128,7 +128,7 @@ TEST_F(Payslips, AnswersKeptApart) {
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetResultBody(), "");
   EXPECT_STREQ(op.GetErrorJsonBody(), R"({"error":"bad"})");
-  EXPECT_NE(env.Log().find("ZUKR_PayslipApi::CUploadPayslip:_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_PayslipApi::CUploadPayslip:_Call() [extract_json]"));
 }
 
 TEST_F(Payslips, MovedServiceIsLookedUpAgain) {

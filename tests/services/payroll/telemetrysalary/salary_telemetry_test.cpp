@@ -45,7 +45,7 @@ TEST_F(SalaryTelemetry, StatusQueryCarriesBothValuesEncoded) {
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.target, "/status/salarytelemetry?application=L%C3%B6n%26Co&applicationversion=24.1%20beta%3D2");
   ExpectNoLoginHeaders(request);
-  EXPECT_NE(env.Log().find("ZUKR_TelemetrySalary::CCheckStatus::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_TelemetrySalary::CCheckStatus::_Call();HttpStatus: 200"));
   // Each Call sends the same request again.
   server.Enqueue(Response::Status(204));
   EXPECT_EQ(op.Call(), 0);
@@ -85,7 +85,7 @@ TEST_F(SalaryTelemetry, UploadSendsTheHostsTextByteForByte) {
   EXPECT_EQ(request.HeaderCount("Content-Type"), 1u);
   EXPECT_EQ(request.HeaderValue("Content-Type"), "application/json");
   ExpectNoLoginHeaders(request);
-  EXPECT_NE(env.Log().find("ZUKR_TelemetrySalary::CUploadMetrics::_Call();HttpStatus: 201"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_TelemetrySalary::CUploadMetrics::_Call();HttpStatus: 201"));
 }
 
 TEST_F(SalaryTelemetry, TransportFailureIsTheRunnersCode) {

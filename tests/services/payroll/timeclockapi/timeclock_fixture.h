@@ -22,7 +22,7 @@ using zukr::test::ServiceFixture;
 constexpr const char* kSection = "Timeclock.Azure";
 constexpr const char* kServiceId = "BaseUrl.Timeclock.Azure";
 
-inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
+using zukr::test::Parse;
 
 class TimeClockTest : public ServiceFixture {
  protected:

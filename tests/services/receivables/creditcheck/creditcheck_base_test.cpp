@@ -261,7 +261,7 @@ TEST_F(CreditCheckBase, ASuccessAnswerThatCannotBeReadIsNoSuccess) {
     EXPECT_EQ(op.GetNumberOfItems(), 0u);
     EXPECT_EQ(op.GetErr_ErrorCode(), 0);
   }
-  EXPECT_NE(env.Log().find("ZUKR_CreditCheck::CGetPrice::_Call() [extract_error]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_CreditCheck::CGetPrice::_Call() [extract_error]"));
 }
 
 // Reaches the protected re-resolution.

@@ -1,6 +1,5 @@
-// What the mailbox service's tests share: the service test environment, [KivraService]
-// BaseUrl naming a loopback server, and a loopback service directory for the statuses
-// after which the base URL is asked for again.
+// What the mailbox service's tests share: the service fixture on [KivraService] and the
+// authorization of an operation.
 #pragma once
 
 #include <gtest/gtest.h>
