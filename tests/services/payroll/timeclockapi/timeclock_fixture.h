@@ -36,9 +36,6 @@ class TimeClockTest : public ServiceFixture {
     if (token) operation.SetApiToken(token);
     return operation;
   }
-
-  // The upload tests' name for LogHas, kept while the batch-engine work is in those files.
-  bool Logged(const std::string& text) const { return LogHas(text); }
 };
 
 }  // namespace timeclock_test
