@@ -147,7 +147,7 @@ TEST_F(CheckCredentials, RefusedLoginRemovesTheStoredPassword) {
 }
 
 TEST_F(CheckCredentials, MovedServiceIsLookedUpAgain) {
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Eco","Uri":"http://127.0.0.1:1/eco"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Eco", "http://127.0.0.1:1/eco"));
 
   CCheckCredentials op;
   Prepare(op);

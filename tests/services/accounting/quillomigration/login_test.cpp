@@ -330,7 +330,7 @@ TEST_F(MigrationLogin, CustomerListIsReadFromAnArray) {
 TEST_F(MigrationLogin, MovedServiceIsLookedUpAgain) {
   const std::string moved = "http://127.0.0.1:1/moved/";
   directory.SetHandler([&](const zukr::test::RecordedRequest&) {
-    return Response::Json(200, R"({"Id":"BaseUrl.KorvanaMigrationService","Uri":")" + moved + R"("})");
+    return DirectoryEntry("BaseUrl.KorvanaMigrationService", moved);
   });
 
   CGetToken token;

@@ -158,7 +158,7 @@ TEST_F(Submission, FailedCallKeepsThePreviousResult) {
 }
 
 TEST_F(Submission, MovedServiceIsLookedUpAgain) {
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Orbel.Api.V1","Uri":"http://127.0.0.1:1/orbel"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Orbel.Api.V1", "http://127.0.0.1:1/orbel"));
   CCheckPlentaVersion op;
   server.Enqueue(Response::Json(404, "{}"));
   EXPECT_EQ(op.Call(), 985);

@@ -168,7 +168,7 @@ TEST_F(Signing, RefusedLoginRemovesThePassword) {
 }
 
 TEST_F(Signing, MovedServiceIsLookedUpAgain) {
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.KorvanaSign.Api.V1","Uri":"http://127.0.0.1:1/sign"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.KorvanaSign.Api.V1", "http://127.0.0.1:1/sign"));
   CGetDocumentStatus op;
   LogIn(op);
   server.Enqueue(Response::Json(404, "{}"));

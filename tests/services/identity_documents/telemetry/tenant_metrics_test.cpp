@@ -166,7 +166,7 @@ TEST_F(TenantMetrics, Answers) {
 }
 
 TEST_F(TenantMetrics, MovedServiceIsLookedUpAgainUnlikeThePayrollTelemetry) {
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Telemetry","Uri":"http://127.0.0.1:1/te"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Telemetry", "http://127.0.0.1:1/te"));
   CPeriodicTenantMetrics op;
   SetReport(op);
   AddEntry(op, "p");

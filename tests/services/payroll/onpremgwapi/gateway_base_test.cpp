@@ -51,7 +51,7 @@ TEST_F(GatewayTest, RefusedLoginRemovesThePassword) {
 }
 
 TEST_F(GatewayTest, MovedServiceIsLookedUpAgain) {
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.VeskGateway","Uri":"http://127.0.0.1:1/gw"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.VeskGateway", "http://127.0.0.1:1/gw"));
 
   CGWBilformanPing op;
   LogIn(op);

@@ -132,7 +132,7 @@ TEST_F(Payslips, AnswersKeptApart) {
 }
 
 TEST_F(Payslips, MovedServiceIsLookedUpAgain) {
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Payslip","Uri":"http://127.0.0.1:1/ps"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Payslip", "http://127.0.0.1:1/ps"));
   CDeletePayslips op("c", "u", "[]");
   Authorize(op);
   server.Enqueue(Response::Json(502, "{}"));
