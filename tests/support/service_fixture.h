@@ -17,9 +17,8 @@
 
 namespace zukr::test {
 
-// A getter's answer as text to compare; "(null)" for a null pointer.
+// A wide getter's answer as text to compare; "(null)" for a null pointer.
 inline std::wstring Wide(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(L"(null)"); }
-inline std::string Text(const char* text) { return text ? std::string(text) : std::string("(null)"); }
 
 inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
 
@@ -39,7 +38,6 @@ class ServiceFixture : public DirectoryFixture {
     env.SetBaseUrl(section_, server.Url());
   }
 
-  const char* Section() const { return section_; }
   std::string IniBaseUrl() const { return env.IniValue(section_, "BaseUrl"); }
   void ClearBaseUrl() { env.SetBaseUrl(section_, ""); }
 

@@ -23,7 +23,6 @@ const char kUser[] = "P\xE4r";
 const char kPassword[] = "hemlig\x80";
 const char kPasswordUtf8[] = "hemlig\xE2\x82\xAC";
 
-
 class CheckCredentials : public zukr::test::ServiceFixture {
  protected:
   CheckCredentials() : ServiceFixture(kSection) {}

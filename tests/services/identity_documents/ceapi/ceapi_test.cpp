@@ -16,7 +16,6 @@ using namespace ZUKR_CEApi;
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
-using zukr::test::Text;
 
 constexpr const char* kSection = "CompanyExpense";
 
@@ -36,6 +35,7 @@ class CompanyExpense : public zukr::test::ServiceFixture {
   }
 };
 
+std::string Text(const char* text) { return text ? text : "(null)"; }
 
 // ---- Tokens --------------------------------------------------------------------------
 

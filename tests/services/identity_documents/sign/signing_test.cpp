@@ -70,9 +70,7 @@ TEST_F(Signing, BasicOfTheUtf8CredentialsAndTheCustomerId) {
     EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1");
     EXPECT_EQ(request.HeaderValue("Accept"), "application/json");
     EXPECT_FALSE(request.HasHeader("ApiToken"));
-    const std::string log = env.Log();
-    EXPECT_EQ(log.find(Basic(c.utf8).substr(6)), std::string::npos);
-    EXPECT_EQ(log.find(c.password), std::string::npos);
+    ExpectNotLogged({Basic(c.utf8).substr(6), c.password});
   }
 }
 

@@ -39,7 +39,6 @@ std::string Md5Hex(const std::string& bytes) {
   return hex;
 }
 
-
 class TenantMetrics : public zukr::test::ServiceFixture {
  protected:
   TenantMetrics() : ServiceFixture("Telemetry") {}

@@ -33,7 +33,6 @@ inline std::string ExpectedBasic() {
   return "Basic " + utility::conversions::to_base64(std::vector<unsigned char>(utf8.begin(), utf8.end()));
 }
 
-
 class GatewayTest : public ServiceFixture {
  protected:
   GatewayTest() : ServiceFixture(kSection) {}
