@@ -400,10 +400,25 @@ TEST(ProfileWrite, KilledWriterLeavesAWholeFileAndNoStuckLock) {
   TempDir dir;
   std::string path = dir.file("crash.ini");
   WriteFileBytes(path, LargeFixture());
+  std::string lastCounter = Read("Big", "counter", "", path);
   for (int round = 0; round < 8; ++round) {
     pid_t pid = StartHelper({"--loop", path, "Big", "counter"});
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+    // A loaded machine may start the helper late: kill it only once it is writing (its
+    // counter moved since the last round), at a different point of its write each round.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string counter = lastCounter;
+    while (counter == lastCounter && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      counter = Read("Big", "counter", "", path);
+    }
+    if (counter == lastCounter) {
+      ::kill(pid, SIGKILL);
+      WaitForExit(pid);
+    }
+    ASSERT_NE(lastCounter, counter) << "round " << round << ": the helper never wrote";
+    lastCounter = counter;
+    std::this_thread::sleep_for(std::chrono::microseconds(300 * round));
     ASSERT_EQ(0, ::kill(pid, SIGKILL));
     ASSERT_EQ(-1, WaitForExit(pid));
     ASSERT_TRUE(IsWholeLargeFile(ReadFileBytes(path))) << "round " << round;

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
 using ZUKR_EconomicOverview::CCheckCredentials;
 using zukr::test::LoopbackServer;
+using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
 
@@ -23,11 +23,9 @@ const char kUser[] = "P\xE4r";
 const char kPassword[] = "hemlig\x80";
 const char kPasswordUtf8[] = "hemlig\xE2\x82\xAC";
 
-web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
-
-class CheckCredentials : public ::testing::Test {
+class CheckCredentials : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+  CheckCredentials() : ServiceFixture(kSection) {}
 
   static void Prepare(CCheckCredentials& op) {
     op.SetCustomerId("4711");
@@ -36,13 +34,10 @@ class CheckCredentials : public ::testing::Test {
   }
 
   void ExpectNoPasswordInLog() {
-    const std::string log = env_.Log();
+    const std::string log = env.Log();
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find("hemlig"), std::string::npos);
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 TEST_F(CheckCredentials, BodyCarriesTheFiveTextsWithTheDecryptedPassword) {
@@ -50,11 +45,11 @@ TEST_F(CheckCredentials, BodyCarriesTheFiveTextsWithTheDecryptedPassword) {
   Prepare(op);
   op.SetApplicationName("Bokf\xF6ring");
   op.SetApplicationVersion("24.1");
-  server_.Enqueue(Response::Json(200, R"({"UploadPermission":true})"));
+  server.Enqueue(Response::Json(200, R"({"UploadPermission":true})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_TRUE(op.GetUploadPermission());
 
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/Integrations/Integration/CheckCredentials");
   for (const char* header : {"Authorization", "ApiToken", "ProgramName", "ProgramVersion", "CustomerId"}) {
@@ -67,7 +62,7 @@ TEST_F(CheckCredentials, BodyCarriesTheFiveTextsWithTheDecryptedPassword) {
   expected[U("OnlineUsername")] = web::json::value::string("P\xC3\xA4r");
   expected[U("OnlinePassword")] = web::json::value::string(kPasswordUtf8);
   EXPECT_EQ(Parse(request.body), expected);
-  EXPECT_NE(env_.Log().find("ZUKR_EconomicOverview::CCheckCredentials::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_EconomicOverview::CCheckCredentials::_Call();HttpStatus: 200"));
   ExpectNoPasswordInLog();
 }
 
@@ -76,7 +71,7 @@ TEST_F(CheckCredentials, ApplicationTextsAreAlwaysSent) {
   Prepare(op);
   op.SetApplicationVersion(nullptr);
   ASSERT_EQ(op.Call(), 0);
-  web::json::value body = Parse(server_.LastRequest().body);
+  web::json::value body = Parse(server.LastRequest().body);
   EXPECT_EQ(body.size(), 5u);
   EXPECT_EQ(body[U("ApplicationName")].as_string(), "");
   EXPECT_EQ(body[U("ApplicationVersion")].as_string(), "");
@@ -95,7 +90,7 @@ TEST_F(CheckCredentials, UploadPermissionIsReadFromABooleanOnly) {
   for (const Case& c : cases) {
     CCheckCredentials op;
     Prepare(op);
-    server_.Enqueue(Response::Json(200, c.body));
+    server.Enqueue(Response::Json(200, c.body));
     EXPECT_EQ(op.Call(), 0) << c.body;
     EXPECT_EQ(op.GetUploadPermission(), c.permission) << c.body;
   }
@@ -103,24 +98,23 @@ TEST_F(CheckCredentials, UploadPermissionIsReadFromABooleanOnly) {
   CCheckCredentials op;
   EXPECT_FALSE(op.GetUploadPermission());
   Prepare(op);
-  server_.Enqueue(Response::Json(200, R"({"UploadPermission":true})"));
+  server.Enqueue(Response::Json(200, R"({"UploadPermission":true})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Json(500, R"({"UploadPermission":false})"));
+  server.Enqueue(Response::Json(500, R"({"UploadPermission":false})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_TRUE(op.GetUploadPermission());  // a failure keeps the earlier answer
-  server_.Enqueue(Response::Text(200, "yes", "text/plain"));
+  server.Enqueue(Response::Text(200, "yes", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_FALSE(op.GetUploadPermission());  // an unreadable success leaves none
-  EXPECT_NE(env_.Log().find("ZUKR_EconomicOverview::CCheckCredentials::_Call() [extract_json]"),
-            std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_EconomicOverview::CCheckCredentials::_Call() [extract_json]"));
   ExpectNoPasswordInLog();
 }
 
 TEST_F(CheckCredentials, BaseUrlThenCustomerIdThenUserThenPassword) {
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   CCheckCredentials op;
   EXPECT_EQ(op.Call(), 986);
-  env_.SetBaseUrl(kSection, server_.Url());
+  env.SetBaseUrl(kSection, server.Url());
   EXPECT_EQ(op.Call(), 998);
   op.SetCustomerId("");
   EXPECT_EQ(op.Call(), 998);
@@ -129,45 +123,40 @@ TEST_F(CheckCredentials, BaseUrlThenCustomerIdThenUserThenPassword) {
   op.SetUsername("eve");
   EXPECT_EQ(op.Call(), 997);
   ASSERT_TRUE(op.SetPassword("pw", false));
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
   EXPECT_EQ(op.Call(), 0);
-  EXPECT_EQ(server_.RequestCount(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST_F(CheckCredentials, RefusedLoginRemovesTheStoredPassword) {
   CCheckCredentials op;
   Prepare(op);
-  server_.Enqueue(Response::Json(401, R"({})", "Unauthorized"));
+  server.Enqueue(Response::Json(401, R"({})", "Unauthorized"));
   EXPECT_EQ(op.Call(), 979);
   EXPECT_EQ(op.Call(), 997);
-  EXPECT_EQ(server_.RequestCount(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
 
   CCheckCredentials other;
   Prepare(other);
-  server_.Enqueue(Response::Json(403, R"({})", "CustomerNoAccess"));
+  server.Enqueue(Response::Json(403, R"({})", "CustomerNoAccess"));
   EXPECT_EQ(other.Call(), 974);
-  server_.Enqueue(Response::Json(200, R"({})"));
+  server.Enqueue(Response::Json(200, R"({})"));
   EXPECT_EQ(other.Call(), 0);  // only a refused login removes the password
   ExpectNoPasswordInLog();
 }
 
 TEST_F(CheckCredentials, MovedServiceIsLookedUpAgain) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Eco","Uri":"http://127.0.0.1:1/eco"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Eco", "http://127.0.0.1:1/eco"));
 
   CCheckCredentials op;
   Prepare(op);
-  server_.Enqueue(Response::Json(301, R"({})"));
+  server.Enqueue(Response::Json(301, R"({})"));
   EXPECT_EQ(op.Call(), 985);
   EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.Eco");
   char stored[128] = {};
   ZUKR_EconomicOverview::ZUKREOMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:1/eco/");
 
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(CheckCredentials, SettingsClassReadsAndWritesTheSection) {

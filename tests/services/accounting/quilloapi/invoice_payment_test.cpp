@@ -24,8 +24,6 @@ void SetRequired(CPostCustomerInvoicePayment& op) {
   op.SetPaymentType(1);
 }
 
-web::json::value BodyOf(const RecordedRequest& request) { return web::json::value::parse(request.body); }
-
 class InvoicePayment : public QuilloTest {};
 
 TEST_F(InvoicePayment, EachMissingInputHasItsCodeBeforeTheAuthorizationIsLookedAt) {

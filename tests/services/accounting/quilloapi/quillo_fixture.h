@@ -1,6 +1,5 @@
-// What the tests of the online accounting API share: the directory fixture (an INI file,
-// a log and a per-user store of the test's own, no proxy, [ServiceDirectory] naming a
-// loopback directory) and [QuilloApi] BaseUrl naming a second loopback server.
+// What the tests of the online accounting API share: the service fixture on [QuilloApi],
+// the authorization and the table of select cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +8,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "support/directory_fixture.h"
-#include "support/loopback_server.h"
+#include "support/service_fixture.h"
 #include "support/temp_dir.h"
 
 namespace quillo_test {
@@ -21,23 +19,14 @@ using zukr::test::Response;
 
 constexpr const char* kServiceId = "BaseUrl.quillo.Api";
 
-class QuilloTest : public zukr::test::DirectoryFixture {
+class QuilloTest : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override {
-    DirectoryFixture::SetUp();
-    SetIniValue("QuilloApi", "BaseUrl", server.Url());
-  }
+  QuilloTest() : ServiceFixture("QuilloApi", kServiceId) {}
 
   template <class Operation>
   static void Authorize(Operation& operation) {
     operation.SetAuthorizationType("Bearer");
     operation.SetAuthorization("c2VjcmV0LWNyZWRlbnRpYWxz");
-  }
-
-  // The request the last Call() sent to the accounting API.
-  RecordedRequest LastRequest() {
-    EXPECT_GE(server.RequestCount(), 1u);
-    return server.LastRequest();
   }
 
   // The lists that select one record by id or those changed since a time: per case, one
@@ -63,8 +52,6 @@ class QuilloTest : public zukr::test::DirectoryFixture {
       EXPECT_EQ(LastRequest().target, c.target);
     }
   }
-
-  LoopbackServer server;  // the accounting API
 };
 
 }  // namespace quillo_test

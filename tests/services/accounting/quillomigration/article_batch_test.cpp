@@ -20,7 +20,7 @@ using zukr::test::Response;
 using zukr::test::migration::Bytes;
 using zukr::test::migration::kSection;
 using zukr::test::migration::Keys;
-using zukr::test::migration::Parse;
+using zukr::test::Parse;
 
 // Sees the capacity of the batch, which no exported member shows.
 class ObservedArticles : public CUploadArticles {
@@ -54,7 +54,7 @@ TEST_F(ArticleBatch, AddWithoutCurrentRecordAndCallWithoutRecords) {
   EXPECT_GE(reserved.Capacity(), 100u);
   EXPECT_EQ(reserved.GetCount(), 0u);
   EXPECT_EQ(reserved.Call(), 956);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(ArticleBatch, ReserveBeyondTheLargestBatchIsRefused) {
@@ -160,7 +160,7 @@ TEST_F(ArticleBatch, RefusedRecordCanBeCorrectedOrReset) {
   EXPECT_EQ(op.AddArticle(), -1);
 
   ASSERT_EQ(op.Call(), 0);
-  web::json::value body = Parse(server_.LastRequest().body);
+  web::json::value body = Parse(server.LastRequest().body);
   ASSERT_EQ(body.size(), 2u);
   EXPECT_EQ(body[0][U("NetPrice")].as_string(), "12.50");
   EXPECT_EQ(body[1][U("Number")].as_string(), "B2");
@@ -181,7 +181,7 @@ TEST_F(ArticleBatch, SettersKeepTheFirstBytesUpToTheirLimit) {
   ASSERT_EQ(op.AddArticle(), 0);
   ASSERT_EQ(op.Call(), 0);
 
-  web::json::value article = Parse(server_.LastRequest().body)[0];
+  web::json::value article = Parse(server.LastRequest().body)[0];
   auto repeated = [](std::size_t n) {
     std::string s;
     for (std::size_t i = 0; i < n; ++i) s += "\xC3\x85";
@@ -233,9 +233,9 @@ TEST_F(ArticleBatch, BatchOfThreeGoesAsOneArrayInOrder) {
   ASSERT_EQ(op.AddArticle(), 0);
   ASSERT_EQ(op.GetCount(), 3u);
 
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"articles-\u00e5.json"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"articles-\u00e5.json"})"));
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/articles");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok-1");
@@ -265,21 +265,21 @@ TEST_F(ArticleBatch, SecondCallSendsTheSameRecordsAndTheAnswerIsKeptThroughFailu
   op.SetArticleAccountCode("3001");
   ASSERT_EQ(op.AddArticle(), 0);
 
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"first"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"first"})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Json(500, R"({"message":"down"})"));
+  server.Enqueue(Response::Json(500, R"({"message":"down"})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_STREQ(op.GetFileUploaded(), "first");
-  server_.Enqueue(Response::Text(200, "done", "text/plain"));
+  server.Enqueue(Response::Text(200, "done", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetFileUploaded(), "first");
-  EXPECT_NE(env_.Log().find("ZUKR_QuilloMigration::CUploadArticles::_Call() [extract_json]"), std::string::npos);
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":7})"));
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CUploadArticles::_Call() [extract_json]"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":7})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetFileUploaded(), "");
 
-  ASSERT_EQ(server_.RequestCount(), 4u);
-  const std::vector<zukr::test::RecordedRequest> requests = server_.Requests();
+  ASSERT_EQ(server.RequestCount(), 4u);
+  const std::vector<zukr::test::RecordedRequest> requests = server.Requests();
   for (const auto& request : requests) EXPECT_EQ(request.body, requests[0].body);
   EXPECT_EQ(Parse(requests[0].body).size(), 2u);
   EXPECT_EQ(op.GetCount(), 2u);
@@ -289,14 +289,14 @@ TEST_F(ArticleBatch, ServiceValidationFailureIsReadable) {
   CUploadArticles op;
   SetMinimal(op);
   ASSERT_EQ(op.AddArticle(), 0);
-  server_.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":1,
+  server.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":1,
       "errors":[{"key":"[0].Number","message":"Finns redan"}]})"));
   EXPECT_EQ(op.Call(), 955);
   ASSERT_EQ(op.GetNumberOfValidationErrors(), 1u);
   EXPECT_STREQ(op.GetValidationError_Key(0), "[0].Number");
   EXPECT_STREQ(op.GetValidationError_Message(0), "Finns redan");
 
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   EXPECT_EQ(op.Call(), 986);
 }
 
@@ -317,13 +317,13 @@ TEST_F(ArticleBatch, CopyOwnsItsBatchAndCurrentRecord) {
   CUploadArticles assigned;
   assigned = copy;
   ASSERT_EQ(assigned.Call(), 0);
-  web::json::value sent = Parse(server_.LastRequest().body);
+  web::json::value sent = Parse(server.LastRequest().body);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1][U("Number")].as_string(), "CUR");
   EXPECT_EQ(sent[1][U("Name")].as_string(), "Copy");
 
   ASSERT_EQ(original.Call(), 0);
-  EXPECT_EQ(Parse(server_.LastRequest().body).size(), 1u);
+  EXPECT_EQ(Parse(server.LastRequest().body).size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What the tests of the migration uploads share: the sent body as JSON, and a fixture with
-// the service's base URL at a loopback server.
+// What the tests of the migration uploads share: the keys of a sent body, and the service
+// fixture on the migration service's section.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace zukr::test::migration {
 
 constexpr const char* kSection = "KorvanaMigrationService";
-
-inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
 
 inline std::vector<std::string> Keys(const web::json::value& object) {
   std::vector<std::string> keys;
@@ -27,14 +24,9 @@ inline std::vector<std::string> Keys(const web::json::value& object) {
 
 inline std::string Bytes(std::size_t n, char c = 'x') { return std::string(n, c); }
 
-class MigrationUploadTest : public ::testing::Test {
+class MigrationUploadTest : public ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
-
-  bool Logged(const std::string& text) const { return env_.Log().find(text) != std::string::npos; }
-
-  ServiceEnv env_;
-  LoopbackServer server_;
+  MigrationUploadTest() : ServiceFixture(kSection) {}
 };
 
 }  // namespace zukr::test::migration

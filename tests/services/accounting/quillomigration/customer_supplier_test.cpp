@@ -14,7 +14,7 @@ using ZUKR_QuilloMigration::CUploadCustomers;
 using ZUKR_QuilloMigration::CUploadSuppliers;
 using zukr::test::Response;
 using zukr::test::migration::Bytes;
-using zukr::test::migration::Parse;
+using zukr::test::Parse;
 
 using CustomerSupplierBatch = zukr::test::migration::MigrationUploadTest;
 
@@ -136,9 +136,9 @@ TEST_F(CustomerSupplierBatch, CustomersGoAsOneArray) {
   const web::json::value full = FillEveryField(op, kCustomerTexts, kCustomerBools);
   ASSERT_EQ(op.AddCustomer(), 0);
 
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"customers.json"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"customers.json"})"));
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/customers");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok");
@@ -161,7 +161,7 @@ TEST_F(CustomerSupplierBatch, SuppliersGoAsOneArray) {
   ASSERT_EQ(op.AddSupplier(), 0);
 
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/suppliers");
   web::json::value body = Parse(request.body);
   ASSERT_EQ(body.size(), 2u);
@@ -263,7 +263,7 @@ TEST_F(CustomerSupplierBatch, RefusedRecordIsCorrectedOrResetAndEmptyBatchIsNotS
   suppliers.ResetSupplier();
   EXPECT_EQ(suppliers.AddSupplier(), 40);
   EXPECT_EQ(suppliers.Call(), 956);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace

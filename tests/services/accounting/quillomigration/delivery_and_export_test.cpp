@@ -7,8 +7,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -17,21 +16,15 @@ using ZUKR_QuilloMigration::CDiscard;
 using ZUKR_QuilloMigration::CUploadDeliveryMethods;
 using ZUKR_QuilloMigration::CUploadDeliveryTerms;
 using zukr::test::LoopbackServer;
+using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
 
 constexpr const char* kSection = "KorvanaMigrationService";
 
-web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
-
-class DeliveryAndExport : public ::testing::Test {
+class DeliveryAndExport : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
-
-  bool Logged(const std::string& text) const { return env_.Log().find(text) != std::string::npos; }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
+  DeliveryAndExport() : ServiceFixture(kSection) {}
 };
 
 TEST_F(DeliveryAndExport, DeliveryCodesAreChecked) {
@@ -55,7 +48,7 @@ TEST_F(DeliveryAndExport, DeliveryCodesAreChecked) {
   EXPECT_EQ(methods.AddDeliveryMethod(), 50);
   EXPECT_EQ(methods.GetCount(), 0u);
   EXPECT_EQ(methods.Call(), 956);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(DeliveryAndExport, DeliveryTermsAndMethodsAsTheServerSawThem) {
@@ -66,11 +59,11 @@ TEST_F(DeliveryAndExport, DeliveryTermsAndMethodsAsTheServerSawThem) {
   ASSERT_EQ(terms.AddDeliveryTerm(), 0);
   terms.SetCode("X");
   ASSERT_EQ(terms.AddDeliveryTerm(), 0);
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"terms"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"terms"})"));
   ASSERT_EQ(terms.Call(), 0);
   EXPECT_STREQ(terms.GetFileUploaded(), "terms");
 
-  RecordedRequest request = server_.LastRequest();
+  RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/DeliveryTerms");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok");
@@ -81,29 +74,29 @@ TEST_F(DeliveryAndExport, DeliveryTermsAndMethodsAsTheServerSawThem) {
   expected[0][U("Name")] = web::json::value::string(name);
   expected[1] = Parse(R"({"Code":"X"})");
   EXPECT_EQ(Parse(request.body), expected);
-  EXPECT_TRUE(Logged("ZUKR_QuilloMigration::CUploadDeliveryTerms::_Call();HttpStatus: 200 ReasonPhrase: OK;" +
-                     server_.Url() + "api/v1/quillo/migrations/DeliveryTerms"));
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CUploadDeliveryTerms::_Call();HttpStatus: 200 ReasonPhrase: OK;" +
+                     server.Url() + "api/v1/quillo/migrations/DeliveryTerms"));
 
   CUploadDeliveryMethods methods;
   methods.SetApiToken("tok");
   methods.SetCode("POST");
   methods.SetName("Posten");
   ASSERT_EQ(methods.AddDeliveryMethod(), 0);
-  server_.Enqueue(Response::Json(400, R"({"code":25})"));
+  server.Enqueue(Response::Json(400, R"({"code":25})"));
   EXPECT_EQ(methods.Call(), 973);
   EXPECT_EQ(methods.GetFileUploaded(), nullptr);
-  request = server_.LastRequest();
+  request = server.LastRequest();
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/DeliveryMethods");
   EXPECT_EQ(Parse(request.body), Parse(R"([{"Code":"POST","Name":"Posten"}])"));
-  EXPECT_TRUE(Logged("ZUKR_QuilloMigration::CUploadDeliveryMethods::_Call();HttpStatus: 400"));
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CUploadDeliveryMethods::_Call();HttpStatus: 400"));
 }
 
 TEST_F(DeliveryAndExport, DiscardIsADeleteWithoutBody) {
   CDiscard discard;
   discard.SetApiToken("tok-d");
-  server_.Enqueue(Response::Status(204));
+  server.Enqueue(Response::Status(204));
   ASSERT_EQ(discard.Call(), 0);
-  RecordedRequest request = server_.LastRequest();
+  RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "DELETE");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/Discard");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok-d");
@@ -112,29 +105,29 @@ TEST_F(DeliveryAndExport, DiscardIsADeleteWithoutBody) {
 
   // Without a token the request still goes, and the service decides.
   CDiscard noToken;
-  server_.Enqueue(Response::Json(401, R"({"code":7})"));
+  server.Enqueue(Response::Json(401, R"({"code":7})"));
   EXPECT_EQ(noToken.Call(), 988);
-  EXPECT_EQ(server_.RequestCount(), 2u);
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(DeliveryAndExport, CompleteExportIsAPutWithoutBody) {
   CCompleteExport complete;
   complete.SetApiToken("tok-c");
-  server_.Enqueue(Response::Text(200, "not read", "text/plain"));
+  server.Enqueue(Response::Text(200, "not read", "text/plain"));
   ASSERT_EQ(complete.Call(), 0);
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "PUT");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/CompleteExport");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok-c");
   EXPECT_TRUE(request.body.empty());
   EXPECT_EQ(request.HeaderValue("Content-Length", "0"), "0");
 
-  server_.Enqueue(Response::Json(403, R"({"message":"Blocked","code":44})"));
+  server.Enqueue(Response::Json(403, R"({"message":"Blocked","code":44})"));
   EXPECT_EQ(complete.Call(), 975);
   EXPECT_STREQ(complete.Get_Message(), "Blocked");
-  server_.Enqueue(Response::Text(502, "<html>", "text/html"));
+  server.Enqueue(Response::Text(502, "<html>", "text/html"));
   EXPECT_EQ(complete.Call(), 898);
-  EXPECT_TRUE(Logged("ZUKR_QuilloMigration::CCompleteExport::_Call() [extract_error]"));
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CCompleteExport::_Call() [extract_error]"));
   EXPECT_STREQ(complete.Get_Message(), "Blocked");
 }
 

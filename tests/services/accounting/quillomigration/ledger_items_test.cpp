@@ -14,7 +14,7 @@ namespace {
 using ZUKR_QuilloMigration::CUploadCustomerLedgerItems;
 using ZUKR_QuilloMigration::CUploadSupplierLedgerItems;
 using zukr::test::migration::Bytes;
-using zukr::test::migration::Parse;
+using zukr::test::Parse;
 
 using LedgerItemBatch = zukr::test::migration::MigrationUploadTest;
 
@@ -63,7 +63,7 @@ TEST_F(LedgerItemBatch, CustomerItemsGoAsOneArray) {
   ASSERT_EQ(op.AddLedgerItem(), 0);
 
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/CustomerLedgerItems");
   web::json::value body = Parse(request.body);
   ASSERT_EQ(body.size(), 2u);
@@ -110,7 +110,7 @@ TEST_F(LedgerItemBatch, SupplierItemsGoAsOneArray) {
   ASSERT_EQ(op.AddLedgerItem(), 0);
 
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/SupplierLedgerItems");
   web::json::value body = Parse(request.body);
   ASSERT_EQ(body.size(), 2u);
@@ -223,7 +223,7 @@ TEST_F(LedgerItemBatch, NoCurrentItemAndEmptyBatch) {
   suppliers.ResetLedgerItem();
   EXPECT_EQ(suppliers.AddLedgerItem(), 80);
   EXPECT_EQ(suppliers.Call(), 956);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -27,9 +26,9 @@ const char kPassword[] = "l\xF6senord\x80";
 // Base64 of the UTF-8 text "Åsa:lösenord€".
 const char kBasic[] = "Basic w4VzYTpsw7ZzZW5vcmTigqw=";
 
-class MigrationLogin : public ::testing::Test {
+class MigrationLogin : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+  MigrationLogin() : ServiceFixture(kSection) {}
 
   // Stores the password of the user for this process, as a host does once.
   static void StorePassword(const char* user, const char* password) {
@@ -44,15 +43,7 @@ class MigrationLogin : public ::testing::Test {
     StorePassword(kUser, kPassword);
   }
 
-  void ExpectNoSecretInLog() {
-    const std::string log = env_.Log();
-    EXPECT_EQ(log.find(kPassword), std::string::npos);
-    EXPECT_EQ(log.find("l\xC3\xB6senord"), std::string::npos);
-    EXPECT_EQ(log.find("w4VzYTpsw7ZzZW5vcmTigqw"), std::string::npos);
-  }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
+  void ExpectNoSecretInLog() const { ExpectNotLogged({kPassword, "l\xC3\xB6senord", "w4VzYTpsw7ZzZW5vcmTigqw"}); }
 };
 
 TEST_F(MigrationLogin, TokenRequestCarriesBasicCredentialsOfTheStoredPassword) {
@@ -60,10 +51,10 @@ TEST_F(MigrationLogin, TokenRequestCarriesBasicCredentialsOfTheStoredPassword) {
   LogIn(op);
   op.SetCustomerId("C-17");
   EXPECT_EQ(op.GetToken(), nullptr);
-  server_.Enqueue(Response::Json(200, R"({"token":"t\u00e5k"})"));
+  server.Enqueue(Response::Json(200, R"({"token":"t\u00e5k"})"));
 
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.target, "/api/v1/authentications/authenticate/C-17");
   EXPECT_EQ(request.HeaderValue("Authorization"), kBasic);
@@ -76,10 +67,10 @@ TEST_F(MigrationLogin, TokenRequestCarriesBasicCredentialsOfTheStoredPassword) {
 TEST_F(MigrationLogin, CustomerListRequestCarriesTheSameCredentials) {
   CGetCustomers op;
   LogIn(op);
-  server_.Enqueue(Response::Json(200, "[]"));
+  server.Enqueue(Response::Json(200, "[]"));
 
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.target, "/api/v1/authentications/customers/");
   EXPECT_EQ(request.HeaderValue("Authorization"), kBasic);
@@ -97,7 +88,7 @@ TEST_F(MigrationLogin, InputsAreCheckedInOrderBeforeAnyRequest) {
   token.SetUsername("nobody");
   EXPECT_EQ(token.Call(), 997);
   StorePassword("nobody", "secret");
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   EXPECT_EQ(token.Call(), 986);
 
   CGetCustomers customers;
@@ -106,26 +97,26 @@ TEST_F(MigrationLogin, InputsAreCheckedInOrderBeforeAnyRequest) {
   EXPECT_EQ(customers.Call(), 997);
   StorePassword("someone", "secret");
   EXPECT_EQ(customers.Call(), 986);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 
-  env_.SetBaseUrl(kSection, server_.Url());
+  env.SetBaseUrl(kSection, server.Url());
   EXPECT_EQ(token.Call(), 0);
   EXPECT_EQ(customers.Call(), 0);
-  EXPECT_EQ(server_.RequestCount(), 2u);
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(MigrationLogin, LoginCodeRemovesTheStoredPasswordOnlyOnLoginOperations) {
   CGetToken token;
   LogIn(token);
   token.SetCustomerId("C1");
-  server_.Enqueue(Response::Json(401, R"({"message":"Wrong password","code":2})"));
+  server.Enqueue(Response::Json(401, R"({"message":"Wrong password","code":2})"));
   EXPECT_EQ(token.Call(), 979);
   EXPECT_STREQ(token.Get_Message(), "Wrong password");
   EXPECT_EQ(token.Call(), 997);  // the password is gone
 
   CGetCustomers customers;
   LogIn(customers);
-  server_.Enqueue(Response::Json(401, R"({"code":34})"));
+  server.Enqueue(Response::Json(401, R"({"code":34})"));
   EXPECT_EQ(customers.Call(), 979);
   EXPECT_EQ(customers.Call(), 997);
 
@@ -133,7 +124,7 @@ TEST_F(MigrationLogin, LoginCodeRemovesTheStoredPasswordOnlyOnLoginOperations) {
   StorePassword(kUser, kPassword);
   CDiscard discard;
   discard.SetApiToken("tok");
-  server_.Enqueue(Response::Json(401, R"({"code":2})"));
+  server.Enqueue(Response::Json(401, R"({"code":2})"));
   EXPECT_EQ(discard.Call(), 988);
   CGetCustomers again;
   again.SetUsername(kUser);
@@ -186,14 +177,14 @@ TEST_F(MigrationLogin, ErrorAnswersMapToCodes) {
   for (const ErrorCase& c : cases) {
     CDiscard op;
     op.SetApiToken("tok");
-    server_.Enqueue(Response::Json(c.status, c.body));
+    server.Enqueue(Response::Json(c.status, c.body));
     EXPECT_EQ(op.Call(), c.expected) << c.status << " " << c.body;
   }
 
   CDiscard op;
-  server_.Enqueue(Response::Text(400, "not json", "text/plain"));
+  server.Enqueue(Response::Text(400, "not json", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_NE(env_.Log().find("ZUKR_QuilloMigration::CDiscard::_Call() [extract_error]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CDiscard::_Call() [extract_error]"));
 }
 
 // Only a list is read as validation errors; any other "errors" leaves the rest of the record.
@@ -206,7 +197,7 @@ TEST_F(MigrationLogin, ErrorsThatAreNoListGiveNoValidationErrors) {
   };
   for (const char* body : bodies) {
     CDiscard op;
-    server_.Enqueue(Response::Json(400, body));
+    server.Enqueue(Response::Json(400, body));
     EXPECT_EQ(op.Call(), 970) << body;
     EXPECT_STREQ(op.Get_Message(), "Bad") << body;
     EXPECT_STREQ(op.Get_Type(), "T") << body;
@@ -223,7 +214,7 @@ TEST_F(MigrationLogin, ErrorRecordIsReadAndKeptUntilTheNextFailedAnswer) {
   EXPECT_EQ(op.GetNumberOfValidationErrors(), 0u);
   EXPECT_EQ(op.GetValidationError_Key(0), nullptr);
 
-  server_.Enqueue(Response::Json(400, R"({"message":"Validation Failed","type":"Fel","code":12,
+  server.Enqueue(Response::Json(400, R"({"message":"Validation Failed","type":"Fel","code":12,
       "errors":[{"key":"Name","message":"F\u00f6r l\u00e5ngt"},{"key":7},"x"]})"));
   EXPECT_EQ(op.Call(), 955);
   EXPECT_STREQ(op.Get_Type(), "Fel");
@@ -236,12 +227,12 @@ TEST_F(MigrationLogin, ErrorRecordIsReadAndKeptUntilTheNextFailedAnswer) {
   EXPECT_EQ(op.GetValidationError_Key(3), nullptr);
   EXPECT_EQ(op.GetValidationError_Message(3), nullptr);
 
-  server_.Enqueue(Response::Status(204));
+  server.Enqueue(Response::Status(204));
   EXPECT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.Get_Message(), "Validation Failed");
   EXPECT_EQ(op.Get_Code(), 12);
 
-  server_.Enqueue(Response::Json(500, R"({"message":"Later"})"));
+  server.Enqueue(Response::Json(500, R"({"message":"Later"})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_STREQ(op.Get_Message(), "Later");
   EXPECT_EQ(op.Get_Code(), -1);
@@ -265,7 +256,7 @@ TEST_F(MigrationLogin, CustomerIdIsOnePathSegment) {
     LogIn(op);
     op.SetCustomerId(c.id);
     ASSERT_EQ(op.Call(), 0) << c.id;
-    EXPECT_EQ(server_.LastRequest().target, c.target);
+    EXPECT_EQ(server.LastRequest().target, c.target);
   }
 }
 
@@ -273,24 +264,24 @@ TEST_F(MigrationLogin, TokenIsReplacedOnlyBySuccess) {
   CGetToken op;
   LogIn(op);
   op.SetCustomerId("C1");
-  server_.Enqueue(Response::Json(200, R"({"other":1})"));
+  server.Enqueue(Response::Json(200, R"({"other":1})"));
   ASSERT_EQ(op.Call(), 0);
   ASSERT_NE(op.GetToken(), nullptr);
   EXPECT_STREQ(op.GetToken(), "");
 
-  server_.Enqueue(Response::Json(200, R"({"token":"abc"})"));
+  server.Enqueue(Response::Json(200, R"({"token":"abc"})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Json(500, R"({})"));
+  server.Enqueue(Response::Json(500, R"({})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_STREQ(op.GetToken(), "abc");
-  server_.Enqueue(Response::Text(200, "token=abc", "text/plain"));
+  server.Enqueue(Response::Text(200, "token=abc", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetToken(), "abc");
-  EXPECT_NE(env_.Log().find("ZUKR_QuilloMigration::CGetToken::_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CGetToken::_Call() [extract_json]"));
 
   // A copy owns its token.
   CGetToken copy(op);
-  server_.Enqueue(Response::Json(200, R"({"token":"new"})"));
+  server.Enqueue(Response::Json(200, R"({"token":"new"})"));
   ASSERT_EQ(copy.Call(), 0);
   EXPECT_STREQ(copy.GetToken(), "new");
   EXPECT_STREQ(op.GetToken(), "abc");
@@ -303,7 +294,7 @@ TEST_F(MigrationLogin, CustomerListIsReadFromAnArray) {
   EXPECT_EQ(op.GetName(0), nullptr);
   EXPECT_EQ(op.GetNumber(0), 0);
 
-  server_.Enqueue(Response::Json(200, R"([
+  server.Enqueue(Response::Json(200, R"([
       {"name":"Bj\u00f6rk AB","id":"id-1","number":1001,"countryId":"SE","customerStatus":2,
        "customerRegistrationNumber":"556677-8899","firstname":"\u00c5sa","lastname":"Ek"},
       {"name":null,"number":"12","customerStatus":1.9},
@@ -327,45 +318,40 @@ TEST_F(MigrationLogin, CustomerListIsReadFromAnArray) {
   EXPECT_EQ(op.GetCustomerStatus(3), 0);
 
   // A failed call keeps the list; a success with no array empties it.
-  server_.Enqueue(Response::Json(503, R"({})"));
+  server.Enqueue(Response::Json(503, R"({})"));
   EXPECT_EQ(op.Call(), 503);
   EXPECT_EQ(op.GetNumberOfCustomers(), 3u);
-  server_.Enqueue(Response::Json(200, R"({"customers":[]})"));
+  server.Enqueue(Response::Json(200, R"({"customers":[]})"));
   EXPECT_EQ(op.Call(), 0);
   EXPECT_EQ(op.GetNumberOfCustomers(), 0u);
 }
 
 // After 404 the directory is asked again; a new address is stored and asks the host to call again.
 TEST_F(MigrationLogin, MovedServiceIsLookedUpAgain) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
   const std::string moved = "http://127.0.0.1:1/moved/";
   directory.SetHandler([&](const zukr::test::RecordedRequest&) {
-    return Response::Json(200, R"({"Id":"BaseUrl.KorvanaMigrationService","Uri":")" + moved + R"("})");
+    return DirectoryEntry("BaseUrl.KorvanaMigrationService", moved);
   });
 
   CGetToken token;
   LogIn(token);
   token.SetCustomerId("C1");
-  server_.Enqueue(Response::Json(404, R"({})"));
+  server.Enqueue(Response::Json(404, R"({})"));
   EXPECT_EQ(token.Call(), 985);
   EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.KorvanaMigrationService");
   char stored[128] = {};
   ZUKR_QuilloMigration::ZUKRQLMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_EQ(moved, stored);
 
-  env_.SetBaseUrl(kSection, server_.Url());
+  env.SetBaseUrl(kSection, server.Url());
   CDiscard discard;
-  server_.Enqueue(Response::Json(502, R"({})"));
+  server.Enqueue(Response::Json(502, R"({})"));
   EXPECT_EQ(discard.Call(), 985);
-  server_.Enqueue(Response::Json(409, R"({})"));
-  env_.SetBaseUrl(kSection, server_.Url());
+  server.Enqueue(Response::Json(409, R"({})"));
+  env.SetBaseUrl(kSection, server.Url());
   EXPECT_EQ(discard.Call(), 409);  // other codes never ask the directory
   EXPECT_EQ(directory.RequestCount(), 2u);
 
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(MigrationLogin, CommunicationSwitchedOffSendsNothing) {
@@ -373,7 +359,7 @@ TEST_F(MigrationLogin, CommunicationSwitchedOffSendsNothing) {
   ZUKRMiscFunc::DisableCommunication(true);
   EXPECT_EQ(op.Call(), 0);
   ZUKRMiscFunc::DisableCommunication(false);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(MigrationLogin, SettingsClassReadsAndWritesTheSection) {

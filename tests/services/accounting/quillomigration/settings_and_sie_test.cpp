@@ -15,17 +15,17 @@ using ZUKR_QuilloMigration::CUploadSieFile;
 using zukr::test::Response;
 using zukr::test::TempDir;
 using zukr::test::migration::Bytes;
-using zukr::test::migration::Parse;
+using zukr::test::Parse;
 
 using SettingsAndSie = zukr::test::migration::MigrationUploadTest;
 
 TEST_F(SettingsAndSie, SettingsWithNothingSetGiveTheFiveFlags) {
   CUploadCompanySettings op;
   op.SetApiToken("tok");
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"company.json"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"company.json"})"));
   EXPECT_EQ(op.GetFileUploaded(), nullptr);
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/companies");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok");
@@ -66,7 +66,7 @@ TEST_F(SettingsAndSie, EverySettingIsSentCutToItsLimit) {
   op.CompanyBankAccountIban(Bytes(40, 'I').c_str());
   op.VatPeriod(-1);
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(Parse(server_.LastRequest().body), Parse(R"({"CorporateIdentityNumber":")" + Bytes(20, 'c') +
+  EXPECT_EQ(Parse(server.LastRequest().body), Parse(R"({"CorporateIdentityNumber":")" + Bytes(20, 'c') +
       R"(","Name":")" + Bytes(100, 'n') + R"(","Address1":")" + Bytes(40, 'a') + R"(","Address2":")" +
       Bytes(40, 'b') + R"(","PostalCode":")" + Bytes(10, 'p') + R"(","City":"G\u00e4vle","Phone":")" +
       Bytes(20, 't') + R"(","Mobile":")" + Bytes(20, 'm') + R"(","VatNumber":")" + Bytes(14, 'v') +
@@ -80,10 +80,10 @@ TEST_F(SettingsAndSie, EverySettingIsSentCutToItsLimit) {
 
   // A copy sends the same settings; a failed answer keeps the earlier answer's text.
   CUploadCompanySettings copy(op);
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"first"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"first"})"));
   ASSERT_EQ(copy.Call(), 0);
-  EXPECT_EQ(server_.Requests()[0].body, server_.Requests()[1].body);
-  server_.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":1})"));
+  EXPECT_EQ(server.Requests()[0].body, server.Requests()[1].body);
+  server.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":1})"));
   EXPECT_EQ(copy.Call(), 955);
   EXPECT_STREQ(copy.GetFileUploaded(), "first");
 }
@@ -104,9 +104,9 @@ TEST_F(SieUpload, OneFileGoesAsItsBytes) {
   op.SetApiToken("tok");
   op.SetFilePath(File("year.se", bytes).c_str());
   op.SetFilePathPreviousYear("");  // empty: one file only
-  server_.Enqueue(Response::Json(200, R"({"fileUploaded":"ignored"})"));
+  server.Enqueue(Response::Json(200, R"({"fileUploaded":"ignored"})"));
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/api/v1/quillo/migrations/sie");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Token tok");
@@ -121,7 +121,7 @@ TEST_F(SieUpload, PathIsTheHostsAnsiText) {
   CUploadSieFile op;
   op.SetFilePath(files_.file("\xE5r.se").c_str());
   ASSERT_EQ(op.Call(), 0) << onDisk;
-  EXPECT_EQ(server_.LastRequest().body, "YEAR");
+  EXPECT_EQ(server.LastRequest().body, "YEAR");
 }
 
 TEST_F(SieUpload, TwoFilesGoAsOneForm) {
@@ -129,7 +129,7 @@ TEST_F(SieUpload, TwoFilesGoAsOneForm) {
   op.SetFilePath(File("this.se", "THIS YEAR").c_str());
   op.SetFilePathPreviousYear(File("last.se", "LAST YEAR").c_str());
   ASSERT_EQ(op.Call(), 0);
-  const zukr::test::RecordedRequest request = server_.LastRequest();
+  const zukr::test::RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.HeaderValue("Content-Type").rfind("multipart/form-data", 0), 0u);
   const std::string part = "\r\nContent-Type: application/octet-stream\r\n\r\n";
   const std::size_t thisYear = request.body.find("filename=this.se" + part + "THIS YEAR\r\n");
@@ -157,8 +157,8 @@ TEST_F(SieUpload, NoFileOrAnUnreadableOneSendsNothing) {
   secondMissing.SetFilePath(File("this.se", "THIS").c_str());
   secondMissing.SetFilePathPreviousYear(files_.file("absent.se").c_str());
   EXPECT_EQ(secondMissing.Call(), 899);
-  EXPECT_EQ(server_.RequestCount(), 0u);
-  EXPECT_TRUE(Logged("ZUKR_QuilloMigration::CUploadSieFile::_Call() [PostFiles]"));
+  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CUploadSieFile::_Call() [PostFiles]"));
 }
 
 // A success's body is drained, whatever it holds; the next refusal is still read.
@@ -184,14 +184,14 @@ TEST_F(SieUpload, AnySuccessBodyIsDrainedUnread) {
 TEST_F(SieUpload, RefusalIsReadAsTheErrorRecord) {
   CUploadSieFile op;
   op.SetFilePath(File("year.se", "X").c_str());
-  server_.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":4,
+  server.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":4,
       "errors":[{"key":"file","message":"Ogiltig fil"}]})"));
   EXPECT_EQ(op.Call(), 955);
   ASSERT_EQ(op.GetNumberOfValidationErrors(), 1u);
   EXPECT_STREQ(op.GetValidationError_Message(0), "Ogiltig fil");
-  server_.Enqueue(Response::Text(500, "<html>down</html>", "text/html"));
+  server.Enqueue(Response::Text(500, "<html>down</html>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_TRUE(Logged("ZUKR_QuilloMigration::CUploadSieFile::_Call() [extract_error]"));
+  EXPECT_TRUE(LogHas("ZUKR_QuilloMigration::CUploadSieFile::_Call() [extract_error]"));
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -20,9 +19,9 @@ using zukr::test::Response;
 
 constexpr const char* kSection = "CompanyExpense";
 
-class CompanyExpense : public ::testing::Test {
+class CompanyExpense : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+  CompanyExpense() : ServiceFixture(kSection) {}
 
   static void Prepare(ZUKRCEApiBase& op) {
     op.SetProgramName("Lon");
@@ -34,9 +33,6 @@ class CompanyExpense : public ::testing::Test {
     for (const char* header : {"Authorization", "ApiToken", "ProgramName", "ProgramVersion"})
       EXPECT_FALSE(request.HasHeader(header)) << header;
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 std::string Text(const char* text) { return text ? text : "(null)"; }
@@ -45,9 +41,9 @@ std::string Text(const char* text) { return text ? text : "(null)"; }
 
 TEST_F(CompanyExpense, TokenBodiesOfBothGrants) {
   CGetTokenFromAuthorizationCode byCode("c1");
-  server_.Enqueue(Response::Json(201, R"({"access_token":"a","expires_in":3600,"token_type":"bearer"})"));
+  server.Enqueue(Response::Json(201, R"({"access_token":"a","expires_in":3600,"token_type":"bearer"})"));
   ASSERT_EQ(byCode.Call(), 0);
-  RecordedRequest request = server_.LastRequest();
+  RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/oauth/token");
   EXPECT_EQ(web::json::value::parse(request.body), web::json::value::parse(R"({"code":"c1","grant_type":"authorization_code"})"));
@@ -58,20 +54,20 @@ TEST_F(CompanyExpense, TokenBodiesOfBothGrants) {
 
   CGetTokenFromRefreshToken byRefresh("r1");
   ASSERT_EQ(byRefresh.Call(), 0);
-  EXPECT_EQ(web::json::value::parse(server_.LastRequest().body),
+  EXPECT_EQ(web::json::value::parse(server.LastRequest().body),
             web::json::value::parse(R"({"refresh_token":"r1","grant_type":"refresh_token"})"));
 }
 
 TEST_F(CompanyExpense, AGrantIsRequiredAndABaseUrl) {
   EXPECT_EQ(CGetTokenFromRefreshToken(nullptr).Call(), 994);
   EXPECT_EQ(CGetTokenFromAuthorizationCode("").Call(), 994);
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   CGetTokenFromAuthorizationCode op("c");
   EXPECT_EQ(op.Call(), 986);
   EXPECT_EQ(op.GetToken(), nullptr);
   EXPECT_EQ(op.GetRefreshToken(), nullptr);
   EXPECT_EQ(op.GetTokenExpiresIn(), -1);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(CompanyExpense, FailedTokenAnswers) {
@@ -87,20 +83,20 @@ TEST_F(CompanyExpense, FailedTokenAnswers) {
       {Response::Text(200, "<html/>", "text/html"), 898},
   };
   CGetTokenFromAuthorizationCode op("c");
-  server_.Enqueue(Response::Json(200, R"({"access_token":"first","refresh_token":"r"})"));
+  server.Enqueue(Response::Json(200, R"({"access_token":"first","refresh_token":"r"})"));
   ASSERT_EQ(op.Call(), 0);
   for (const auto& c : cases) {
-    server_.Enqueue(c.answer);
+    server.Enqueue(c.answer);
     EXPECT_EQ(op.Call(), c.result) << c.answer.body;
     EXPECT_STREQ(op.GetToken(), "first");  // only a success replaces the token
   }
   // The answer of this call decides: an unreadable 400 after an "invalid_grant" one is 400.
-  server_.Enqueue(Response::Json(400, R"({"error":"invalid_grant"})"));
+  server.Enqueue(Response::Json(400, R"({"error":"invalid_grant"})"));
   EXPECT_EQ(op.Call(), 971);
-  server_.Enqueue(Response::Text(400, "not json", "text/plain"));
+  server.Enqueue(Response::Text(400, "not json", "text/plain"));
   EXPECT_EQ(op.Call(), 400);
-  EXPECT_NE(env_.Log().find("ZUKR_CEApi::CGetToken::_Call() [extract_json_error]"), std::string::npos);
-  EXPECT_EQ(env_.Log().find("first"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_CEApi::CGetToken::_Call() [extract_json_error]"));
+  EXPECT_FALSE(LogHas("first"));
 }
 
 // ---- Report exports ----------------------------------------------------------------------
@@ -110,11 +106,11 @@ TEST_F(CompanyExpense, ListRequestAndRows) {
   Prepare(op);
   EXPECT_EQ(op.GetNumberOfOutlayIds(), 0u);
   EXPECT_EQ(op.GetOutlayId(0), nullptr);
-  server_.Enqueue(Response::Json(200, R"({"exports":[
+  server.Enqueue(Response::Json(200, R"({"exports":[
       {"id":"e1","name":"March","dateCreated":"2026-03-01","lastUpdated":"2026-03-02","integrationPluginName":"p"},
       {"id":7,"name":"April"}]})"));
   ASSERT_EQ(op.Call(), 0);
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.target, "/admin/organizations/externalid/4%2F2/exports?max=100&offset=0&sort=dateCreated&order=desc");
   EXPECT_EQ(request.HeaderValue("X-Quibly-ApiVersion"), "3");
   EXPECT_EQ(request.HeaderValue("X-Quibly-AuthenticationToken"), "tok");
@@ -129,7 +125,7 @@ TEST_F(CompanyExpense, ListRequestAndRows) {
   EXPECT_EQ(Text(op.GetOutlayId(1)), "");  // a number is no text
   EXPECT_EQ(op.GetOutlayId(2), nullptr);
 
-  server_.Enqueue(Response::Json(401, "{}"));
+  server.Enqueue(Response::Json(401, "{}"));
   EXPECT_EQ(op.Call(), 971);
   EXPECT_EQ(op.GetNumberOfOutlayIds(), 2u);  // a failure keeps the list
 }
@@ -148,26 +144,26 @@ TEST_F(CompanyExpense, ListAnswersOfOtherShapes) {
   for (const auto& c : cases) {
     CGetOutlayIds op("42");
     Prepare(op);
-    server_.Enqueue(Response::Json(200, c.body));
+    server.Enqueue(Response::Json(200, c.body));
     EXPECT_EQ(op.Call(), c.result) << c.body;
     EXPECT_EQ(op.GetNumberOfOutlayIds(), c.rows) << c.body;
   }
   CGetOutlayIds op("42");
   Prepare(op);
-  server_.Enqueue(Response::Text(200, "x", "text/plain"));
+  server.Enqueue(Response::Text(200, "x", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_NE(env_.Log().find("ZUKR_CEApi::CGetOutlayIds::_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_CEApi::CGetOutlayIds::_Call() [extract_json]"));
 }
 
 TEST_F(CompanyExpense, ReportTextIsReadBackInTheHostsCodePage) {
   CGetOutlayReport op("r/1");
   Prepare(op);
   EXPECT_STREQ(op.GetOutlayReport(), "");
-  server_.Enqueue(Response::Text(200, "Utl\xC3\xA4gg \xE2\x82\xAC", "text/plain; charset=utf-8"));
+  server.Enqueue(Response::Text(200, "Utl\xC3\xA4gg \xE2\x82\xAC", "text/plain; charset=utf-8"));
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(server_.LastRequest().target, "/admin/expensereportsexport/r%2F1");
+  EXPECT_EQ(server.LastRequest().target, "/admin/expensereportsexport/r%2F1");
   EXPECT_STREQ(op.GetOutlayReport(), "Utl\xE4gg \x80");
-  server_.Enqueue(Response::Text(200, "x", "text/plain; charset=klingon"));
+  server.Enqueue(Response::Text(200, "x", "text/plain; charset=klingon"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetOutlayReport(), "");
 }
@@ -188,7 +184,7 @@ TEST_F(CompanyExpense, ChecksAndStatusCodesOfBothOperations) {
       EXPECT_EQ(op->Call(), c.result);
     }
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 
   const struct {
     int status;
@@ -200,9 +196,9 @@ TEST_F(CompanyExpense, ChecksAndStatusCodesOfBothOperations) {
     CGetOutlayReport report("7");
     Prepare(list);
     Prepare(report);
-    server_.Enqueue(Response::Json(s.status, "{}"));
+    server.Enqueue(Response::Json(s.status, "{}"));
     EXPECT_EQ(list.Call(), s.list) << s.status;
-    server_.Enqueue(Response::Json(s.status, "{}"));
+    server.Enqueue(Response::Json(s.status, "{}"));
     EXPECT_EQ(report.Call(), s.report) << s.status;
   }
 }
@@ -212,7 +208,7 @@ TEST_F(CompanyExpense, AnUnsetTokenGoesOutEmptyAndRenewSendsNothing) {
   op.SetProgramName("n");
   op.SetProgramVersion("1");
   ASSERT_EQ(op.Call(), 0);
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   ASSERT_TRUE(request.HasHeader("X-Quibly-AuthenticationToken"));
   EXPECT_EQ(request.HeaderValue("X-Quibly-AuthenticationToken"), "");
 
@@ -220,9 +216,9 @@ TEST_F(CompanyExpense, AnUnsetTokenGoesOutEmptyAndRenewSendsNothing) {
   EXPECT_EQ(renew.Call(), 994);
   Prepare(renew);
   EXPECT_EQ(renew.Call(), 600);
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   EXPECT_EQ(renew.Call(), 986);
-  EXPECT_EQ(server_.RequestCount(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -23,26 +22,9 @@ using zukr::test::Response;
 
 constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 
-class Identity : public ::testing::Test {
+class Identity : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override {
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
-    env_.SetIniValue("ServiceDirectory", "BaseUrl", directory_.Url());
-    env_.SetIniValue("ServiceDirectory", "CountryCode", "SE");
-    env_.SetBaseUrl("Identity", server_.Url());
-  }
-  void TearDown() override {
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
-  }
-
-  static Response DirectoryEntry(const std::string& id, const std::string& uri) {
-    web::json::value body = web::json::value::object();
-    body[U("Id")] = web::json::value::string(id);
-    body[U("Uri")] = web::json::value::string(uri);
-    return Response::Json(200, body.serialize());
-  }
+  Identity() : ServiceFixture("Identity") {}
 
   static void PrepareLink(CBuildAuthorizeLink& link) {
     link.SetClient_id("app");
@@ -51,7 +33,7 @@ class Identity : public ::testing::Test {
     link.AddScope("profile");
     link.SetState("s1");
   }
-  std::string LinkBase() const { return server_.Url() + "connect/authorize?client_id=app&redirect_uri=app%3A%2Fcb"; }
+  std::string LinkBase() const { return server.Url() + "connect/authorize?client_id=app&redirect_uri=app%3A%2Fcb"; }
 
   static void PrepareCodeGrant(CGetToken& op) {
     op.SetClientId("app");
@@ -60,10 +42,6 @@ class Identity : public ::testing::Test {
     op.SetRedirectUri("app:/cb x");
     op.SetCodeVerifier("verifier-1");
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
-  LoopbackServer directory_;
 };
 
 // ---- Code verifier -----------------------------------------------------------------
@@ -122,7 +100,7 @@ TEST_F(Identity, ChallengeAndTheOptionalKeysInOrder) {
 }
 
 TEST_F(Identity, TenantHintByProvider) {
-  env_.SetBaseUrl("IdentityKX", server_.Url());
+  env.SetBaseUrl("IdentityKX", server.Url());
   CBuildAuthorizeLink kx(KxIdServer);
   PrepareLink(kx);
   EXPECT_TRUE(kx.SetTenant_hint("123"));
@@ -143,7 +121,7 @@ TEST_F(Identity, ValuesAreEncodedAndScopesCannotAddParameters) {
   link.AddScope("");
   link.AddScope("a&b=c#d");
   link.SetState("s");
-  EXPECT_EQ(std::string(link.GetLink()), server_.Url() +
+  EXPECT_EQ(std::string(link.GetLink()), server.Url() +
                                              "connect/authorize?client_id=a%20b%3A%C3%A9&redirect_uri=x"
                                              "&scope=openid++a%26b%3Dc%23d&state=s&response_type=code&prompt=login");
 
@@ -159,7 +137,7 @@ TEST_F(Identity, AMissingRequiredFieldOrBaseUrlGivesAnEmptyLinkWithoutAskingTheD
       [](CBuildAuthorizeLink& l) { l.SetState(""); },         [](CBuildAuthorizeLink& l) { l.SetPrompt(""); },
       [](CBuildAuthorizeLink& l) { l.SetResponse_type(""); },
   };
-  env_.SetBaseUrl("Identity", "");
+  env.SetBaseUrl("Identity", "");
   for (auto change : unset) {
     CBuildAuthorizeLink link(ZunIdServer);
     PrepareLink(link);
@@ -171,27 +149,27 @@ TEST_F(Identity, AMissingRequiredFieldOrBaseUrlGivesAnEmptyLinkWithoutAskingTheD
   noScope.SetRedirect_uri("app:/cb");
   noScope.SetState("s1");
   EXPECT_STREQ(noScope.GetLink(), "");
-  EXPECT_EQ(directory_.RequestCount(), 0u);
+  EXPECT_EQ(directory.RequestCount(), 0u);
 
   // Provider 2 has no directory id: without its INI value there is no link, and nothing is sent.
   CBuildAuthorizeLink kx(KxIdServer);
   PrepareLink(kx);
   EXPECT_STREQ(kx.GetLink(), "");
-  EXPECT_EQ(directory_.RequestCount(), 0u);
+  EXPECT_EQ(directory.RequestCount(), 0u);
 }
 
 TEST_F(Identity, ProviderOneTakesItsBaseUrlFromTheDirectory) {
-  env_.SetBaseUrl("Identity", "");
-  std::string url = server_.Url();
+  env.SetBaseUrl("Identity", "");
+  std::string url = server.Url();
   url.pop_back();
-  directory_.Enqueue(DirectoryEntry("BaseUrl.ZUN.IdServer", url));
+  directory.Enqueue(DirectoryEntry("BaseUrl.ZUN.IdServer", url));
   CBuildAuthorizeLink link(ZunIdServer);
   PrepareLink(link);
-  EXPECT_EQ(std::string(link.GetLink()).rfind(server_.Url() + "connect/authorize?", 0), 0u);
-  EXPECT_EQ(directory_.LastRequest().target, "/services/SE/BaseUrl.ZUN.IdServer");
+  EXPECT_EQ(std::string(link.GetLink()).rfind(server.Url() + "connect/authorize?", 0), 0u);
+  EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.ZUN.IdServer");
   char buffer[256] = "";
   ZUKRIDMiscFunc::GetBaseUrl(ZunIdServer, buffer, sizeof buffer);
-  EXPECT_EQ(std::string(buffer), server_.Url());
+  EXPECT_EQ(std::string(buffer), server.Url());
 }
 
 TEST_F(Identity, SettingsOfAnUnknownProviderTouchNothing) {
@@ -250,10 +228,10 @@ TEST_F(Identity, CodeGrantAsTheServerSawIt) {
   CGetToken op(ZunIdServer);
   PrepareCodeGrant(op);
   op.SetRefreshToken("ignored");
-  server_.Enqueue(Response::Json(
+  server.Enqueue(Response::Json(
       200, R"({"id_token":"i1","access_token":"a1","refresh_token":"r1","token_type":"Bearer","expires_in":3600})"));
   ASSERT_EQ(op.Call(), 0);
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/connect/token");
   // Base64 of the UTF-8 text "app:sécret".
@@ -269,19 +247,19 @@ TEST_F(Identity, CodeGrantAsTheServerSawIt) {
   EXPECT_STREQ(op.GetTokenType(), "Bearer");
   EXPECT_STREQ(op.GetError(), "");
   EXPECT_EQ(op.GetExpiresIn(), 3600);
-  EXPECT_NE(env_.Log().find("ZUKR_Identity::CGetToken::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Identity::CGetToken::_Call();HttpStatus: 200"));
 }
 
 TEST_F(Identity, RefreshGrantFormEncodesTheHostsValues) {
   CGetToken op(KxIdServer);
-  env_.SetBaseUrl("IdentityKX", server_.Url());
+  env.SetBaseUrl("IdentityKX", server.Url());
   op.SetClientId("a+b");
   op.SetClientSecret("x");  // one character: no Basic authorization
   op.SetRefreshToken("r+/&=%");
   op.SetRedirectUri("app:/cb");
   op.SetCodeVerifier("v");
   ASSERT_EQ(op.Call(), 0);
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_FALSE(request.HasHeader("Authorization"));
   EXPECT_EQ(request.body, "client_id=a%2Bb&grant_type=refresh_token&refresh_token=r%2B%2F%26%3D%25");
 }
@@ -302,8 +280,8 @@ TEST_F(Identity, TokenInputsAreCheckedInOrderAndNothingIsSent) {
       {static_cast<ProviderType>(3), "app", "", "c", "", true, 986},
   };
   for (const auto& c : cases) {
-    env_.SetBaseUrl("Identity", c.baseUrl ? server_.Url() : "");
-    env_.SetBaseUrl("IdentityKX", c.baseUrl ? server_.Url() : "");
+    env.SetBaseUrl("Identity", c.baseUrl ? server.Url() : "");
+    env.SetBaseUrl("IdentityKX", c.baseUrl ? server.Url() : "");
     CGetToken op(c.type);
     op.SetClientId(c.id);
     op.SetClientSecret(c.secret);
@@ -312,7 +290,7 @@ TEST_F(Identity, TokenInputsAreCheckedInOrderAndNothingIsSent) {
     EXPECT_EQ(op.Call(), c.result) << c.result;
     EXPECT_EQ(op.GetExpiresIn(), -1);
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(Identity, TokenAnswersAndTheirRecord) {
@@ -335,7 +313,7 @@ TEST_F(Identity, TokenAnswersAndTheirRecord) {
   for (const auto& c : cases) {
     CGetToken op(ZunIdServer);
     PrepareCodeGrant(op);
-    server_.Enqueue(c.answer);
+    server.Enqueue(c.answer);
     EXPECT_EQ(op.Call(), c.result) << c.answer.body;
     EXPECT_EQ(op.GetAccessToken() ? std::string(op.GetAccessToken()) : "(null)", c.access ? c.access : "(null)");
     EXPECT_EQ(op.GetError() ? std::string(op.GetError()) : "(null)", c.error ? c.error : "(null)");
@@ -347,17 +325,16 @@ TEST_F(Identity, TokensNeverReachTheLog) {
   CGetToken op(ZunIdServer);
   PrepareCodeGrant(op);
   op.SetClientSecret("topsecret");
-  server_.Enqueue(Response::Json(401, R"({"error":"x","access_token":"leak1","refresh_token":"leak2"})"));
+  server.Enqueue(Response::Json(401, R"({"error":"x","access_token":"leak1","refresh_token":"leak2"})"));
   EXPECT_EQ(op.Call(), 401);
-  const std::string log = env_.Log();
-  EXPECT_NE(log.find("***"), std::string::npos);
-  for (const char* secret : {"leak1", "leak2", "topsecret", "dG9wc2VjcmV0"}) EXPECT_EQ(log.find(secret), std::string::npos);
+  EXPECT_TRUE(LogHas("***"));
+  ExpectNotLogged({"leak1", "leak2", "topsecret", "dG9wc2VjcmV0"});
 }
 
 TEST_F(Identity, A404WithAnotherDirectoryUrlGives985) {
   LoopbackServer moved;
-  server_.Enqueue(Response::Json(404, "{}"));
-  directory_.Enqueue(DirectoryEntry("BaseUrl.ZUN.IdServer", moved.Url()));
+  server.Enqueue(Response::Json(404, "{}"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.ZUN.IdServer", moved.Url()));
   CGetToken op(ZunIdServer);
   PrepareCodeGrant(op);
   EXPECT_EQ(op.Call(), 985);
@@ -373,10 +350,10 @@ TEST_F(Identity, UserInfoReadsTheClaimsAndKeepsThemAfterAFailure) {
   op.SetAuthorizationType("Bearer");
   op.SetAuthorization("tok");
   EXPECT_EQ(op.GetSub(), nullptr);
-  server_.Enqueue(Response::Json(200, R"({"sub":"u1","email":"a@b.se","urn:korvana:claims:employeeid":"e7",)"
+  server.Enqueue(Response::Json(200, R"({"sub":"u1","email":"a@b.se","urn:korvana:claims:employeeid":"e7",)"
                                       R"("urn:korvana:claims:customerid":"c9"})"));
   ASSERT_EQ(op.Call(), 0);
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.target, "/connect/userinfo");
   EXPECT_EQ(request.HeaderValue("Authorization"), "Bearer tok");
@@ -385,10 +362,10 @@ TEST_F(Identity, UserInfoReadsTheClaimsAndKeepsThemAfterAFailure) {
   EXPECT_STREQ(op.GetEmployeeId(), "e7");
   EXPECT_STREQ(op.GetCustomerId(), "c9");
 
-  server_.Enqueue(Response::Json(401, R"({"sub":"other"})"));
+  server.Enqueue(Response::Json(401, R"({"sub":"other"})"));
   EXPECT_EQ(op.Call(), 401);
   EXPECT_STREQ(op.GetSub(), "u1");
-  server_.Enqueue(Response::Text(200, "nope", "text/plain"));
+  server.Enqueue(Response::Text(200, "nope", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetSub(), nullptr);
 }
@@ -401,13 +378,13 @@ TEST_F(Identity, UserInfoInputsInOrder) {
     int result;
   } cases[] = {{"", "t", true, 994}, {"Bearer", "", true, 993}, {"Bearer", "t", false, 986}};
   for (const auto& c : cases) {
-    env_.SetBaseUrl("Identity", c.baseUrl ? server_.Url() : "");
+    env.SetBaseUrl("Identity", c.baseUrl ? server.Url() : "");
     CGetUserInfo op(ZunIdServer);
     op.SetAuthorizationType(c.type);
     op.SetAuthorization(c.token);
     EXPECT_EQ(op.Call(), c.result);
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -23,18 +22,15 @@ using zukr::test::Response;
 
 constexpr const char* kSection = "Orbel";
 
-class Submission : public ::testing::Test {
+class Submission : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+  Submission() : ServiceFixture(kSection) {}
 
   static void LogIn(ZUKRCredentialOperation& op) {
     op.SetCustomerId("C-1");
     op.SetUsername("user");
     ASSERT_TRUE(op.SetPassword("password", false));
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 TEST_F(Submission, RequestsAsTheServiceSeesThem) {
@@ -93,9 +89,9 @@ TEST_F(Submission, RequestsAsTheServiceSeesThem) {
   for (const Case& c : cases) {
     std::unique_ptr<ZUKRestBase> op = c.make();
     if (c.login) LogIn(dynamic_cast<ZUKRCredentialOperation&>(*op));
-    server_.Enqueue(Response::Json(200, "{}"));
+    server.Enqueue(Response::Json(200, "{}"));
     ASSERT_EQ(op->Call(), 0) << c.target;
-    const RecordedRequest request = server_.LastRequest();
+    const RecordedRequest request = server.LastRequest();
     EXPECT_EQ(request.method, c.method) << c.target;
     EXPECT_EQ(request.target, c.target);
     EXPECT_EQ(request.body, c.body) << c.target;
@@ -105,75 +101,70 @@ TEST_F(Submission, RequestsAsTheServiceSeesThem) {
       EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1");
     }
   }
-  const std::string log = env_.Log();
+  const std::string log = env.Log();
   for (const char* name : {"CPreview", "CValidate", "CCreateSubmission", "CGetSubmissionStatus", "CAcceptAgreement",
                            "CAcceptAgreementSubmission", "CCheckPlentaVersion"})
     EXPECT_NE(log.find(std::string("ZUKR_Orbel::") + name + "::_Call();HttpStatus: 200"), std::string::npos) << name;
 }
 
 TEST_F(Submission, VersionCheckNeedsOnlyTheBaseUrlAndKeepsThePassword) {
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   CCheckPlentaVersion check;
   EXPECT_EQ(check.Call(), 986);
-  env_.SetBaseUrl(kSection, server_.Url());
-  server_.Enqueue(Response::Text(200, "supported", "text/plain"));
+  env.SetBaseUrl(kSection, server.Url());
+  server.Enqueue(Response::Text(200, "supported", "text/plain"));
   EXPECT_EQ(check.Call(), 0);
   EXPECT_STREQ(check.GetResult(), "supported");
 
   // "Unauthorized" is a token failure here, and no stored password is touched.
   CPreview preview;
   LogIn(preview);
-  server_.Enqueue(Response::Json(401, "{}", "Unauthorized"));
+  server.Enqueue(Response::Json(401, "{}", "Unauthorized"));
   EXPECT_EQ(check.Call(), 971);
   EXPECT_STREQ(check.GetResult(), "supported");
-  server_.Enqueue(Response::Text(200, "ok", "text/plain"));
+  server.Enqueue(Response::Text(200, "ok", "text/plain"));
   EXPECT_EQ(preview.Call(), 0);
 
-  server_.Enqueue(Response::Json(401, "{}", "Unauthorized"));
+  server.Enqueue(Response::Json(401, "{}", "Unauthorized"));
   EXPECT_EQ(preview.Call(), 979);
   EXPECT_EQ(preview.Call(), 997);
 }
 
 TEST_F(Submission, CredentialOrderAndNothingSent) {
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   CAcceptAgreement op;
   EXPECT_EQ(op.Call(), 986);
-  env_.SetBaseUrl(kSection, server_.Url());
+  env.SetBaseUrl(kSection, server.Url());
   EXPECT_EQ(op.Call(), 998);
   op.SetCustomerId("C");
   EXPECT_EQ(op.Call(), 999);
   op.SetUsername("u");
   EXPECT_EQ(op.Call(), 997);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(Submission, FailedCallKeepsThePreviousResult) {
   CCreateSubmission op;
   LogIn(op);
-  server_.Enqueue(Response::Json(400, "{}", "Something"));
+  server.Enqueue(Response::Json(400, "{}", "Something"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_EQ(op.GetResult(), nullptr);
-  server_.Enqueue(Response::Json(201, R"({"id":"s1"})"));
+  server.Enqueue(Response::Json(201, R"({"id":"s1"})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetResult(), R"({"id":"s1"})");
-  server_.Enqueue(Response::Json(400, "{}", "Something"));
+  server.Enqueue(Response::Json(400, "{}", "Something"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_STREQ(op.GetResult(), R"({"id":"s1"})");
 }
 
 TEST_F(Submission, MovedServiceIsLookedUpAgain) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Orbel.Api.V1","Uri":"http://127.0.0.1:1/orbel"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Orbel.Api.V1", "http://127.0.0.1:1/orbel"));
   CCheckPlentaVersion op;
-  server_.Enqueue(Response::Json(404, "{}"));
+  server.Enqueue(Response::Json(404, "{}"));
   EXPECT_EQ(op.Call(), 985);
   char stored[128] = {};
   ZUKROrbelMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:1/orbel/");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(Submission, ValidationRecord) {
@@ -188,7 +179,7 @@ TEST_F(Submission, ValidationRecord) {
   EXPECT_EQ(op.GetUserAgreementVersion(), nullptr);
   EXPECT_EQ(op.GetUserAgreementText(), nullptr);
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"error":3,"userAgreementAccepted":true,"errorDetails":"d",
+  server.Enqueue(Response::Json(200, R"({"error":3,"userAgreementAccepted":true,"errorDetails":"d",
       "errorMessage":"Fel \u00e5r","userAgreementVersion":"2.1","userAgreementText":"Villkor",
       "results":[{"code":"R1","text":"Saknas","type":2},{"code":"R2"},"x"]})"));
   ASSERT_EQ(op.Call(), 0);
@@ -209,10 +200,10 @@ TEST_F(Submission, ValidationRecord) {
   EXPECT_EQ(op.GetText(3), nullptr);
   EXPECT_EQ(op.GetType(3), 0);
 
-  server_.Enqueue(Response::Text(200, "ok", "text/plain"));
+  server.Enqueue(Response::Text(200, "ok", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetErrorMessage(), nullptr);
-  EXPECT_NE(env_.Log().find("ZUKR_Orbel::CValidate::_Call() [extract_string]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Orbel::CValidate::_Call() [extract_string]"));
 }
 
 TEST_F(Submission, ValidationMistypedFields) {
@@ -232,7 +223,7 @@ TEST_F(Submission, ValidationMistypedFields) {
   for (const Case& c : cases) {
     CValidate op;
     LogIn(op);
-    server_.Enqueue(Response::Json(200, c.body));
+    server.Enqueue(Response::Json(200, c.body));
     ASSERT_EQ(op.Call(), 0) << c.body;
     EXPECT_EQ(op.GetErrorCode(), c.error) << c.body;
     EXPECT_EQ(op.IsUserAgreementAccepted(), c.accepted) << c.body;

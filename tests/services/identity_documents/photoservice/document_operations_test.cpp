@@ -121,7 +121,7 @@ TEST_F(DocumentOperations, OnlyTwoHundredIsSuccess) {
     EXPECT_EQ(put.Call(), c.expected);
   }
   EXPECT_EQ(directory.RequestCount(), 0u);
-  EXPECT_NE(env.Log().find("ZUKR_PhotoService::ZUKRDeleteDocument::_Call();HttpStatus: 204"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_PhotoService::ZUKRDeleteDocument::_Call();HttpStatus: 204"));
 }
 
 TEST_F(DocumentOperations, EmptyIdsAreRefusedAfterTheBaseChecks) {

@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -28,31 +27,28 @@ std::string Basic(const std::string& utf8) {
   return "Basic " + utility::conversions::to_base64(std::vector<unsigned char>(utf8.begin(), utf8.end()));
 }
 
-class Signing : public ::testing::Test {
+class Signing : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+  Signing() : ServiceFixture(kSection) {}
 
   static void LogIn(ZUKRCredentialOperation& op) {
     op.SetCustomerId("C-1");
     op.SetUsername("user");
     ASSERT_TRUE(op.SetPassword("password", false));
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 TEST_F(Signing, BaseUrlFirstThenCustomerUserPassword) {
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   CHasAccessToOrganization op;
   EXPECT_EQ(op.Call(), 986);  // before any input check
-  env_.SetBaseUrl(kSection, server_.Url());
+  env.SetBaseUrl(kSection, server.Url());
   EXPECT_EQ(op.Call(), 998);
   op.SetCustomerId("C-1");
   EXPECT_EQ(op.Call(), 999);
   op.SetUsername("user");
   EXPECT_EQ(op.Call(), 997);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(Signing, BasicOfTheUtf8CredentialsAndTheCustomerId) {
@@ -67,16 +63,14 @@ TEST_F(Signing, BasicOfTheUtf8CredentialsAndTheCustomerId) {
     op.SetCustomerId("C-1");
     op.SetUsername(c.user);
     ASSERT_TRUE(op.SetPassword(c.password, false));
-    server_.Enqueue(Response::Text(200, "true", "application/json"));
+    server.Enqueue(Response::Text(200, "true", "application/json"));
     ASSERT_EQ(op.Call(), 0);
-    const RecordedRequest request = server_.LastRequest();
+    const RecordedRequest request = server.LastRequest();
     EXPECT_EQ(request.HeaderValue("Authorization"), Basic(c.utf8));
     EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1");
     EXPECT_EQ(request.HeaderValue("Accept"), "application/json");
     EXPECT_FALSE(request.HasHeader("ApiToken"));
-    const std::string log = env_.Log();
-    EXPECT_EQ(log.find(Basic(c.utf8).substr(6)), std::string::npos);
-    EXPECT_EQ(log.find(c.password), std::string::npos);
+    ExpectNotLogged({Basic(c.utf8).substr(6), c.password});
   }
 }
 
@@ -125,15 +119,15 @@ TEST_F(Signing, RequestsAsTheServiceSeesThem) {
   for (const Case& c : cases) {
     std::unique_ptr<ZUKRCredentialOperation> op = c.make();
     LogIn(*op);
-    server_.Enqueue(Response::Json(200, "{}"));
+    server.Enqueue(Response::Json(200, "{}"));
     ASSERT_EQ(op->Call(), 0) << c.target;
-    const RecordedRequest request = server_.LastRequest();
+    const RecordedRequest request = server.LastRequest();
     EXPECT_EQ(request.method, c.method) << c.target;
     EXPECT_EQ(request.target, c.target);
     EXPECT_EQ(request.body, c.body) << c.target;
     EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1") << c.target;
   }
-  const std::string log = env_.Log();
+  const std::string log = env.Log();
   for (const char* name : {"CHasAccessToOrganization", "CRequestAccessToOrganization", "CCreateSignDocument",
                            "CGetDocumentStatus"})
     EXPECT_NE(log.find(std::string("ZUKR_Sign::") + name + "::_Call();HttpStatus: 200"), std::string::npos) << name;
@@ -144,47 +138,42 @@ TEST_F(Signing, RawResultWhateverItsContentType) {
   EXPECT_EQ(op.GetResult(), nullptr);
   LogIn(op);
   // UTF-8 "Åtkomst: ja" labelled as HTML without a charset: read back as its Windows-1252 letter.
-  server_.Enqueue(Response::Text(200, "\xC3\x85tkomst: ja", "text/html"));
+  server.Enqueue(Response::Text(200, "\xC3\x85tkomst: ja", "text/html"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetResult(), "\xC5tkomst: ja");
   // A type that is no text at all is read too.
-  server_.Enqueue(Response::Text(200, "true", "application/octet-stream"));
+  server.Enqueue(Response::Text(200, "true", "application/octet-stream"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetResult(), "true");
   // A failure keeps the result.
-  server_.Enqueue(Response::Text(400, "bad", "text/plain", "BadRequest"));
+  server.Enqueue(Response::Text(400, "bad", "text/plain", "BadRequest"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_STREQ(op.GetResult(), "true");
   // Bytes that are no UTF-8 cannot be read: 898, no result.
-  server_.Enqueue(Response::Text(200, "\xFF\xFE bad", "text/plain"));
+  server.Enqueue(Response::Text(200, "\xFF\xFE bad", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetResult(), nullptr);
-  EXPECT_NE(env_.Log().find("ZUKR_Sign::CHasAccessToOrganization::_Call() [extract_string]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Sign::CHasAccessToOrganization::_Call() [extract_string]"));
 }
 
 TEST_F(Signing, RefusedLoginRemovesThePassword) {
   CCreateSignDocument op;
   LogIn(op);
-  server_.Enqueue(Response::Json(401, "{}", "Unauthorized"));
+  server.Enqueue(Response::Json(401, "{}", "Unauthorized"));
   EXPECT_EQ(op.Call(), 979);
   EXPECT_EQ(op.Call(), 997);
-  EXPECT_EQ(server_.RequestCount(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST_F(Signing, MovedServiceIsLookedUpAgain) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.KorvanaSign.Api.V1","Uri":"http://127.0.0.1:1/sign"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.KorvanaSign.Api.V1", "http://127.0.0.1:1/sign"));
   CGetDocumentStatus op;
   LogIn(op);
-  server_.Enqueue(Response::Json(404, "{}"));
+  server.Enqueue(Response::Json(404, "{}"));
   EXPECT_EQ(op.Call(), 985);
   char stored[128] = {};
   ZUKRSignMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:1/sign/");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(Signing, DocumentStatusRecord) {
@@ -197,7 +186,7 @@ TEST_F(Signing, DocumentStatusRecord) {
   EXPECT_EQ(op.GetEmail(0), nullptr);
   LogIn(op);
   op.SetDocumentSubmissionId("d1");
-  server_.Enqueue(Response::Json(200, R"({"documentName":"Avtal \u00e5r","status":"Pending","httpStatusCode":200,
+  server.Enqueue(Response::Json(200, R"({"documentName":"Avtal \u00e5r","status":"Pending","httpStatusCode":200,
       "httpStatusCodeType":"OK","invitationStatuses":[
         {"signedByEmail":"a@example.invalid","status":"Signed","signedOnDate":"2024-05-01"},
         {"signedByEmail":"b@example.invalid","status":"Waiting"},
@@ -235,7 +224,7 @@ TEST_F(Signing, DocumentStatusOddAnswers) {
   for (const Case& c : cases) {
     CGetDocumentStatus op;
     LogIn(op);
-    server_.Enqueue(Response::Json(200, c.body));
+    server.Enqueue(Response::Json(200, c.body));
     EXPECT_EQ(op.Call(), c.code) << c.body;
     EXPECT_EQ(op.GetNumberOfDocumentStatusResponses(), c.invitations) << c.body;
     EXPECT_EQ(op.GetHttpStatusCode(), c.httpStatusCode) << c.body;
@@ -243,12 +232,12 @@ TEST_F(Signing, DocumentStatusOddAnswers) {
   }
   CGetDocumentStatus op;
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"documentName":"x"})"));
+  server.Enqueue(Response::Json(200, R"({"documentName":"x"})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Text(200, "<html/>", "text/html"));
+  server.Enqueue(Response::Text(200, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetDocumentName(), nullptr);
-  EXPECT_NE(env_.Log().find("ZUKR_Sign::CGetDocumentStatus::_Call() [extract_string]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Sign::CGetDocumentStatus::_Call() [extract_string]"));
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -23,6 +22,7 @@ namespace {
 
 using ZUKR_Telemetry::CPeriodicTenantMetrics;
 using zukr::test::LoopbackServer;
+using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
 
@@ -39,11 +39,9 @@ std::string Md5Hex(const std::string& bytes) {
   return hex;
 }
 
-web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
-
-class TenantMetrics : public ::testing::Test {
+class TenantMetrics : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl("Telemetry", server_.Url()); }
+  TenantMetrics() : ServiceFixture("Telemetry") {}
 
   static void SetReport(CPeriodicTenantMetrics& op) {
     EXPECT_TRUE(op.SetApplication("L\xF6n"));
@@ -58,9 +56,6 @@ class TenantMetrics : public ::testing::Test {
     EXPECT_TRUE(op.SetTenantSubProvider("sub"));
     EXPECT_EQ(op.AddTenantMetric(), 0);
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 TEST_F(TenantMetrics, EntriesNeedProviderAndSubProvider) {
@@ -97,13 +92,13 @@ TEST_F(TenantMetrics, InputsInOrderAndNothingSent) {
   EXPECT_EQ(op.Call(), 990);
   EXPECT_TRUE(op.SetMetricTypeVersion(1));
   EXPECT_FALSE(op.SetMetricTypeVersion(-3));  // keeps 1
-  env_.SetBaseUrl("Telemetry", "");
+  env.SetBaseUrl("Telemetry", "");
   EXPECT_EQ(op.Call(), 986);
-  EXPECT_EQ(server_.RequestCount(), 0u);
-  env_.SetBaseUrl("Telemetry", server_.Url());
-  server_.Enqueue(Response::Status(204));
+  EXPECT_EQ(server.RequestCount(), 0u);
+  env.SetBaseUrl("Telemetry", server.Url());
+  server.Enqueue(Response::Status(204));
   EXPECT_EQ(op.Call(), 0);
-  EXPECT_EQ(Parse(server_.LastRequest().body)[U("MetricTypeVersion")].as_integer(), 1);
+  EXPECT_EQ(Parse(server.LastRequest().body)[U("MetricTypeVersion")].as_integer(), 1);
 }
 
 TEST_F(TenantMetrics, BodyAndRepeatedCalls) {
@@ -121,10 +116,10 @@ TEST_F(TenantMetrics, BodyAndRepeatedCalls) {
   EXPECT_TRUE(op.SetTenantMetricValue(nullptr, static_cast<const char*>(nullptr)));
   ASSERT_EQ(op.AddTenantMetric(), 0);
   AddEntry(op, "second");
-  server_.Enqueue(Response::Json(200, "{}"));
+  server.Enqueue(Response::Json(200, "{}"));
   ASSERT_EQ(op.Call(), 0);
 
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/OnPrem/PeriodicTenantMetrics/v1");
   for (const char* header : {"Authorization", "ApiToken", "ProgramName", "ProgramVersion", "CustomerId"})
@@ -140,13 +135,13 @@ TEST_F(TenantMetrics, BodyAndRepeatedCalls) {
   second[U("SubProvider")] = web::json::value::string(Md5Hex("sub"));
   expected[U("TenantMetrics")] = web::json::value::array({first, second});
   EXPECT_EQ(Parse(request.body), expected);
-  EXPECT_NE(env_.Log().find("ZUKR_Telemetry::CPeriodicTenantMetrics::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Telemetry::CPeriodicTenantMetrics::_Call();HttpStatus: 200"));
 
   // Everything stays: a second call sends all again, with the entries added since.
   AddEntry(op, "third");
-  server_.Enqueue(Response::Json(200, "{}"));
+  server.Enqueue(Response::Json(200, "{}"));
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(Parse(server_.LastRequest().body)[U("TenantMetrics")].size(), 3u);
+  EXPECT_EQ(Parse(server.LastRequest().body)[U("TenantMetrics")].size(), 3u);
 }
 
 TEST_F(TenantMetrics, Answers) {
@@ -164,20 +159,17 @@ TEST_F(TenantMetrics, Answers) {
   SetReport(op);
   AddEntry(op, "p");
   for (const Case& c : cases) {
-    server_.Enqueue(c.response);
+    server.Enqueue(c.response);
     EXPECT_EQ(op.Call(), c.code) << c.response.status;
   }
 }
 
 TEST_F(TenantMetrics, MovedServiceIsLookedUpAgainUnlikeThePayrollTelemetry) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Telemetry","Uri":"http://127.0.0.1:1/te"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Telemetry", "http://127.0.0.1:1/te"));
   CPeriodicTenantMetrics op;
   SetReport(op);
   AddEntry(op, "p");
-  server_.Enqueue(Response::Json(404, "{}"));
+  server.Enqueue(Response::Json(404, "{}"));
   EXPECT_EQ(op.Call(), 985);
   EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.Telemetry");
   // The settings classes of both namespaces read the one section.
@@ -187,8 +179,6 @@ TEST_F(TenantMetrics, MovedServiceIsLookedUpAgainUnlikeThePayrollTelemetry) {
   ZUKR_TelemetrySalary::ZUKRTEMiscFunc::SetBaseUrl("http://127.0.0.1:2/x");
   ZUKR_Telemetry::ZUKRTEMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:2/x/");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(TenantMetrics, WithoutMd5TheHashingSettersChangeNothing) {

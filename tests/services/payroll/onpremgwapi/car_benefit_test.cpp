@@ -36,9 +36,9 @@ TEST_F(GatewayTest, PriceQueryTargets) {
     if (c.biltyp >= 0) op.SetBiltyp(static_cast<EBilTyp>(c.biltyp));
     op.SetBilmarke(c.brand);
     if (c.year != INT_MIN) op.SetTillverkningsar(c.year);
-    server_.Enqueue(Response::Json(200, R"({"bilmodeller":[]})"));
+    server.Enqueue(Response::Json(200, R"({"bilmodeller":[]})"));
     ASSERT_EQ(op.Call(), 0) << c.target;
-    EXPECT_EQ(server_.LastRequest().target, c.target);
+    EXPECT_EQ(server.LastRequest().target, c.target);
   }
 }
 
@@ -53,12 +53,12 @@ TEST_F(GatewayTest, PriceQueryInputs) {
   op.SetBilmarke(nullptr);
   op.SetTillverkningsar(12345);
   EXPECT_EQ(op.Call(), 993);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
   op.SetBiltyp(static_cast<EBilTyp>(3));  // keeps PERSONBIL
   op.SetTillverkningsar(2020);
-  server_.Enqueue(Response::Json(200, R"({})"));
+  server.Enqueue(Response::Json(200, R"({})"));
   EXPECT_EQ(op.Call(), 0);
-  EXPECT_EQ(server_.LastRequest().target, "/bilforman/Nybilspriser?customerId=4711&carType=PERSONBIL&carBrand=&Year=2020");
+  EXPECT_EQ(server.LastRequest().target, "/bilforman/Nybilspriser?customerId=4711&carType=PERSONBIL&carBrand=&Year=2020");
   EXPECT_EQ(op.GetNumberOfCars(), 0u);
 }
 
@@ -70,7 +70,7 @@ TEST_F(GatewayTest, PriceRows) {
   LogIn(op);
   op.SetBiltyp(ZUKR_OnPremGWApi::Alla);
   op.SetBilmarke("Volvo");
-  server_.Enqueue(Response::Json(200, R"({"bilmodeller":[
+  server.Enqueue(Response::Json(200, R"({"bilmodeller":[
       {"modellkod":"V60","modell":"V60 T6","nybilspris":550000,"tillverkningsar":2024,"bilmarke":"Volvo",
        "biltyp":"PERSONBIL","formansgrundandepris":540000,"justering":-10000},
       {"modellkod":"X","biltyp":"latt_lastbil","message":"Ok\u00e4nd modell","nybilspris":"1"},
@@ -100,10 +100,10 @@ TEST_F(GatewayTest, PriceRows) {
   EXPECT_EQ(op.GetBiltyp(4), -1);
 
   // An error answer keeps the rows; an unreadable success drops them.
-  server_.Enqueue(Response::Json(500, R"({})"));
+  server.Enqueue(Response::Json(500, R"({})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_EQ(op.GetNumberOfCars(), 4u);
-  server_.Enqueue(Response::Text(200, "x", "text/plain"));
+  server.Enqueue(Response::Text(200, "x", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetNumberOfCars(), 0u);
 }
@@ -156,7 +156,7 @@ TEST_F(GatewayTest, BenefitChecksBeforeTheLogin) {
     c.fill(op);
     EXPECT_EQ(op.Call(), c.code) << c.name;
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(GatewayTest, BenefitBodySendsOnlyTheSetValues) {
@@ -178,10 +178,10 @@ TEST_F(GatewayTest, BenefitBodySendsOnlyTheSetValues) {
   op.SetPastallningsdatum("");
   op.AddBerakningsunderlag();
   op.SetModellkod("open");  // never added: not sent
-  server_.Enqueue(Response::Json(200, R"({"bilformansvarden":[]})"));
+  server.Enqueue(Response::Json(200, R"({"bilformansvarden":[]})"));
   ASSERT_EQ(op.Call(), 0);
 
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/bilforman/Berakna?customerId=4711");
   EXPECT_FALSE(request.HasHeader("Content-Type") && request.HeaderValue("Content-Type") == "application/xml");
@@ -189,8 +189,7 @@ TEST_F(GatewayTest, BenefitBodySendsOnlyTheSetValues) {
       {"modellkod":"V60","forstaPastallningsdatum":"2024-03-01","fordonsskatt":0,"beskattningsar":2025,
        "extrautrustning":-5,"antalMilTjanstekorningPerAr":3000,"miljobilsreducering":true},
       {"beraknatNybilspris":400000,"tillverkningsar":2023,"forstaPastallningsdatum":"","miljobilsreducering":false}]})"));
-  EXPECT_NE(env_.Log().find("ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde::_Call();HttpStatus: 200"),
-            std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde::_Call();HttpStatus: 200"));
 }
 
 TEST_F(GatewayTest, BenefitRows) {
@@ -201,7 +200,7 @@ TEST_F(GatewayTest, BenefitRows) {
   LogIn(op);
   op.SetModellkod("V60");
   op.AddBerakningsunderlag();
-  server_.Enqueue(Response::Json(200, R"({"bilformansvarden":[
+  server.Enqueue(Response::Json(200, R"({"bilformansvarden":[
       {"arskostnad":60000,"manadskostnad":5000,"message":"ignored","hasError":true,"specifikation":{
         "modellkod":"V60","fordonsskatt":1200,"tillverkningsar":2024,"beskattningsar":2025,"extrautrustning":10000,
         "antalMilTjanstekorningPerAr":3000,"beraknatNybilspris":500000,"forstaPastallningsdatum":"2024-03-01",
@@ -235,10 +234,10 @@ TEST_F(GatewayTest, BenefitRows) {
   EXPECT_EQ(op.GetManadskostnad(3), 0);
 
   // The bases stay: a second call sends them again; a list that is an object gives no rows.
-  server_.Enqueue(Response::Json(200, R"({"bilformansvarden":{"arskostnad":1}})"));
+  server.Enqueue(Response::Json(200, R"({"bilformansvarden":{"arskostnad":1}})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(op.GetNumberOfCars(), 0u);
-  EXPECT_EQ(Parse(server_.LastRequest().body)[U("berakningsunderlag")].size(), 1u);
+  EXPECT_EQ(Parse(server.LastRequest().body)[U("berakningsunderlag")].size(), 1u);
 }
 
 TEST_F(GatewayTest, CopiesOwnTheirCalculationBases) {
@@ -253,10 +252,10 @@ TEST_F(GatewayTest, CopiesOwnTheirCalculationBases) {
   copy.AddBerakningsunderlag();
   ASSERT_TRUE(copy.SetPassword(kPassword, false));
   for (CGWBilformanBeraknaFormansvarde* sender : {&op, &copy}) {
-    server_.Enqueue(Response::Json(200, R"({"bilformansvarden":[]})"));
+    server.Enqueue(Response::Json(200, R"({"bilformansvarden":[]})"));
     ASSERT_EQ(sender->Call(), 0);
   }
-  const std::vector<RecordedRequest> requests = server_.Requests();
+  const std::vector<RecordedRequest> requests = server.Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(Parse(requests[0].body)[U("berakningsunderlag")].size(), 1u);
   EXPECT_EQ(Parse(requests[1].body)[U("berakningsunderlag")].size(), 3u);
@@ -266,12 +265,12 @@ TEST_F(GatewayTest, PingAnswer) {
   ZUKR_OnPremGWApi::CGWBilformanPing op;
   EXPECT_STREQ(op.GetPing(), "");
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"message":42})"));
+  server.Enqueue(Response::Json(200, R"({"message":42})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetPing(), "");
-  server_.Enqueue(Response::Json(200, R"({"message":"ok"})"));
+  server.Enqueue(Response::Json(200, R"({"message":"ok"})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Json(503, R"({})"));
+  server.Enqueue(Response::Json(503, R"({})"));
   EXPECT_EQ(op.Call(), 503);
   EXPECT_STREQ(op.GetPing(), "ok");
 }

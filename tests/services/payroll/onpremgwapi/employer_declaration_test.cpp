@@ -13,18 +13,18 @@ TEST_F(GatewayTest, UploadSendsTheDocumentBytesAsXml) {
   // Windows-1252 "<Skatteverket>Åsa</Skatteverket>".
   CUploadAGI op("<Skatteverket>\xC5sa</Skatteverket>");
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"inlamningId":12345})"));
+  server.Enqueue(Response::Json(200, R"({"inlamningId":12345})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(op.GetReceipt(), 12345);
 
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/agi?customerId=4711");
   EXPECT_EQ(request.body, "<Skatteverket>\xC3\x85sa</Skatteverket>");
   EXPECT_EQ(request.HeaderCount("Content-Type"), 1u);
   EXPECT_EQ(request.HeaderValue("Content-Type"), "application/xml");
   EXPECT_EQ(request.HeaderValue("Authorization"), ExpectedBasic());
-  EXPECT_NE(env_.Log().find("ZUKR_OnPremGWApi::CUploadAGI:_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CUploadAGI:_Call();HttpStatus: 200"));
   ExpectNoSecretInLog();
 }
 
@@ -35,7 +35,7 @@ TEST_F(GatewayTest, UploadWithoutDocumentSendsNothing) {
     LogIn(op);
     EXPECT_EQ(op.Call(), 994);
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(GatewayTest, UploadReceiptNumber) {
@@ -56,7 +56,7 @@ TEST_F(GatewayTest, UploadReceiptNumber) {
   for (const Case& c : cases) {
     CUploadAGI op("<x/>");
     LogIn(op);
-    server_.Enqueue(Response::Json(201, c.body));
+    server.Enqueue(Response::Json(201, c.body));
     EXPECT_EQ(op.Call(), 0) << c.body;
     EXPECT_EQ(op.GetReceipt(), c.receipt) << c.body;
   }
@@ -66,17 +66,17 @@ TEST_F(GatewayTest, UnreadableUploadAnswerKeepsTheReceipt) {
   CUploadAGI op("<x/>");
   EXPECT_EQ(op.GetReceipt(), 0);
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"inlamningId":77})"));
+  server.Enqueue(Response::Json(200, R"({"inlamningId":77})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Json(400, R"({"felkod":3,"Message":"Fel"})"));
+  server.Enqueue(Response::Json(400, R"({"felkod":3,"Message":"Fel"})"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_EQ(op.GetErrorCode(), 3);
-  server_.Enqueue(Response::Text(200, "Mottaget", "text/plain"));
+  server.Enqueue(Response::Text(200, "Mottaget", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetReceipt(), 77);
   // Read again as the error record, which it is not either: no record left.
   EXPECT_EQ(op.GetErrorCode(), 0);
-  EXPECT_NE(env_.Log().find("ZUKR_OnPremGWApi::CUploadAGI:_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CUploadAGI:_Call() [extract_json]"));
 }
 
 TEST_F(GatewayTest, ValidationReportCollectsErrorsInOrder) {
@@ -88,9 +88,9 @@ TEST_F(GatewayTest, ValidationReportCollectsErrorsInOrder) {
         {"perioder":[{"kontrollfel":[{"felmeddelande":"p1a"},{"felmeddelande":"p1b"}]}]},
         {"perioder":[{"kontrollfel":[{"felmeddelande":"p2a"},{"kod":1}]}]}],
       "bearbetningsfel":[{"felmeddelande":"b\u00e5"}]}})";
-  server_.Enqueue(Response::Json(200, answer));
+  server.Enqueue(Response::Json(200, answer));
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(server_.LastRequest().target, "/agi/-42?customerId=4711");
+  EXPECT_EQ(server.LastRequest().target, "/agi/-42?customerId=4711");
   EXPECT_STREQ(op.GetStatus(), "Fel");
   const char* expected[] = {"v1", "p1a", "p1b", "p2a", "", "b\xE5"};
   ASSERT_EQ(op.GetNumberOfValidationErrors(), 6u);
@@ -118,7 +118,7 @@ TEST_F(GatewayTest, ValidationReportWithoutOrWithOddLists) {
     EXPECT_STREQ(op.GetResult(), "");
     EXPECT_EQ(op.GetValidationError(0), nullptr);
     LogIn(op);
-    server_.Enqueue(Response::Json(200, c.body));
+    server.Enqueue(Response::Json(200, c.body));
     ASSERT_EQ(op.Call(), 0) << c.body;
     EXPECT_STREQ(op.GetStatus(), "OK") << c.body;
     EXPECT_EQ(op.GetNumberOfValidationErrors(), c.errors) << c.body;
@@ -128,14 +128,14 @@ TEST_F(GatewayTest, ValidationReportWithoutOrWithOddLists) {
 TEST_F(GatewayTest, LinkIdentifiersAreOneSegmentEach) {
   CGetAGILink op("2024/01", "a b");
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"link":"https://example.invalid/x","tillstand":"KLAR","meddelande":"ok"})"));
+  server.Enqueue(Response::Json(200, R"({"link":"https://example.invalid/x","tillstand":"KLAR","meddelande":"ok"})"));
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(server_.LastRequest().target, "/agi/2024%2F01/a%20b?customerId=4711");
+  EXPECT_EQ(server.LastRequest().target, "/agi/2024%2F01/a%20b?customerId=4711");
   EXPECT_STREQ(op.GetLink(), "https://example.invalid/x");
   EXPECT_STREQ(op.GetState(), "KLAR");
   EXPECT_STREQ(op.GetMsg(), "ok");
 
-  server_.Enqueue(Response::Text(200, "not json", "text/plain"));
+  server.Enqueue(Response::Text(200, "not json", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetLink(), "");
 }
@@ -151,7 +151,7 @@ TEST_F(GatewayTest, LinkNeedsBothIdentifiers) {
     EXPECT_STREQ(op.GetState(), "");
     EXPECT_STREQ(op.GetMsg(), "");
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace

@@ -15,19 +15,19 @@ TEST_F(GatewayTest, CustomerIdThenUserThenPasswordThenBaseUrlAndNothingSent) {
   op.SetUsername(kUser);
   EXPECT_EQ(op.Call(), 997);
   ASSERT_TRUE(op.SetPassword(kPassword, false));
-  env_.SetBaseUrl(kSection, "");
+  env.SetBaseUrl(kSection, "");
   EXPECT_EQ(op.Call(), 986);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(GatewayTest, BasicLoginOfTheUtf8CredentialsAndNoOtherLoginHeader) {
   CGWBilformanPing op;
   LogIn(op, "a&b=c");
-  server_.Enqueue(Response::Json(200, R"({"message":"pong \u00e5"})"));
+  server.Enqueue(Response::Json(200, R"({"message":"pong \u00e5"})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetPing(), "pong \xE5");
 
-  const RecordedRequest request = server_.LastRequest();
+  const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "GET");
   // The customer id is one query value, whatever it holds.
   EXPECT_EQ(request.target, "/bilforman/ping?customerId=a%26b%3Dc");
@@ -35,38 +35,33 @@ TEST_F(GatewayTest, BasicLoginOfTheUtf8CredentialsAndNoOtherLoginHeader) {
   EXPECT_EQ(request.HeaderCount("Authorization"), 1u);
   for (const char* header : {"ApiToken", "ProgramName", "ProgramVersion", "CustomerId", "Content-Type"})
     EXPECT_FALSE(request.HasHeader(header)) << header;
-  EXPECT_NE(env_.Log().find("ZUKR_OnPremGWApi::CGWBilformanPing::_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGWBilformanPing::_Call();HttpStatus: 200"));
   ExpectNoSecretInLog();
 }
 
 TEST_F(GatewayTest, RefusedLoginRemovesThePassword) {
   CGWBilformanPing op;
   LogIn(op);
-  server_.Enqueue(Response::Json(401, R"({"Message":"nope"})", "Unauthorized"));
+  server.Enqueue(Response::Json(401, R"({"Message":"nope"})", "Unauthorized"));
   EXPECT_EQ(op.Call(), 979);
   EXPECT_STREQ(op.GetErrorMessage(0), "nope");
   EXPECT_EQ(op.Call(), 997);
-  EXPECT_EQ(server_.RequestCount(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
   ExpectNoSecretInLog();
 }
 
 TEST_F(GatewayTest, MovedServiceIsLookedUpAgain) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.VeskGateway","Uri":"http://127.0.0.1:1/gw"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.VeskGateway", "http://127.0.0.1:1/gw"));
 
   CGWBilformanPing op;
   LogIn(op);
-  server_.Enqueue(Response::Json(404, R"({})"));
+  server.Enqueue(Response::Json(404, R"({})"));
   EXPECT_EQ(op.Call(), 985);
   EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.VeskGateway");
   char stored[128] = {};
   ZUKR_OnPremGWApi::ZUKRGWAPIMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:1/gw/");
 
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(GatewayTest, ErrorRecordCodeAndMessage) {
@@ -98,7 +93,7 @@ TEST_F(GatewayTest, ErrorRecordCodeAndMessage) {
   for (const Case& c : cases) {
     CGetAGIValidation op(1);
     LogIn(op);
-    server_.Enqueue(Response::Json(400, c.body));
+    server.Enqueue(Response::Json(400, c.body));
     EXPECT_EQ(op.Call(), 400) << c.body;
     EXPECT_EQ(op.GetErrorCode(), c.code) << c.body;
     EXPECT_STREQ(op.GetErrorMessage(986), c.message) << c.body;
@@ -113,29 +108,29 @@ TEST_F(GatewayTest, EachErrorAnswerReplacesTheRecord) {
   EXPECT_EQ(op.GetErrorMessage(986), text986);
   LogIn(op);
 
-  server_.Enqueue(Response::Json(500, R"({"felkod":9,"felmeddelande":"Tidigare fel"})"));
+  server.Enqueue(Response::Json(500, R"({"felkod":9,"felmeddelande":"Tidigare fel"})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_EQ(op.GetErrorCode(), 9);
   // A success and a refused call keep the record.
-  server_.Enqueue(Response::Json(200, R"({"status":"OK"})"));
+  server.Enqueue(Response::Json(200, R"({"status":"OK"})"));
   EXPECT_EQ(op.Call(), 0);
   EXPECT_EQ(op.GetErrorCode(), 9);
   // An error answer that is no JSON leaves none: an earlier failure's message is not shown for it.
-  server_.Enqueue(Response::Text(502, "<html>Bad gateway</html>", "text/html"));
+  server.Enqueue(Response::Text(502, "<html>Bad gateway</html>", "text/html"));
   EXPECT_EQ(op.Call(), 502);
   EXPECT_EQ(op.GetErrorCode(), 0);
   EXPECT_EQ(op.GetErrorMessage(986), text986);
-  EXPECT_NE(env_.Log().find("ZUKR_OnPremGWApi::CGetAGIValidation::_Call() [extract_json_error]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGetAGIValidation::_Call() [extract_json_error]"));
 }
 
 TEST_F(GatewayTest, TransportFailureKeepsResultAndRecord) {
   CGetAGIValidation op(1);
   LogIn(op);
-  server_.Enqueue(Response::Json(200, R"({"status":"Klar"})"));
+  server.Enqueue(Response::Json(200, R"({"status":"Klar"})"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Json(400, R"({"felkod":4})"));
+  server.Enqueue(Response::Json(400, R"({"felkod":4})"));
   ASSERT_EQ(op.Call(), 400);
-  server_.Enqueue(Response::NotHttp());
+  server.Enqueue(Response::NotHttp());
   const int code = op.Call();
   EXPECT_GE(code, 893);
   EXPECT_LE(code, 899);

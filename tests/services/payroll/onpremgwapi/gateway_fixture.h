@@ -1,4 +1,4 @@
-// The surroundings of a payroll gateway test: the gateway on a loopback server and an
+// The surroundings of a payroll gateway test: the service fixture on the gateway's section and an
 // operation logged in as a user with a non-ASCII name and password.
 #pragma once
 
@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace gateway_test {
 
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using zukr::test::Parse;
+using zukr::test::ServiceFixture;
 
 constexpr const char* kSection = "VeskGateway";
 // Windows-1252 "Pär" and "lösen€".
@@ -32,11 +33,9 @@ inline std::string ExpectedBasic() {
   return "Basic " + utility::conversions::to_base64(std::vector<unsigned char>(utf8.begin(), utf8.end()));
 }
 
-inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
-
-class GatewayTest : public ::testing::Test {
+class GatewayTest : public ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl(kSection, server_.Url()); }
+  GatewayTest() : ServiceFixture(kSection) {}
 
   static void LogIn(ZUKR_OnPremGWApi::ZUKRGwApiBase& op, const char* customer = kCustomer) {
     op.SetCustomerId(customer);
@@ -45,14 +44,8 @@ class GatewayTest : public ::testing::Test {
   }
 
   void ExpectNoSecretInLog() const {
-    const std::string log = env_.Log();
-    EXPECT_EQ(log.find("l\xF6sen"), std::string::npos);
-    EXPECT_EQ(log.find("l\xC3\xB6sen"), std::string::npos);
-    EXPECT_EQ(log.find(ExpectedBasic().substr(6)), std::string::npos);
+    ExpectNotLogged({"l\xF6sen", "l\xC3\xB6sen", ExpectedBasic().substr(6)});
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 }  // namespace gateway_test

@@ -14,7 +14,7 @@ TEST_F(GatewayTest, FosNeedsANumber) {
   CGWFOS other("a", "b");
   other.AddPersonnummer("1");
   EXPECT_EQ(other.Call(), 998);
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(GatewayTest, FosSendsTheNumbersNewestFirstAsXmlTyped) {
@@ -24,10 +24,10 @@ TEST_F(GatewayTest, FosSendsTheNumbersNewestFirstAsXmlTyped) {
   EXPECT_EQ(op.AddPersonnummer("B\xE5"), 0);
   EXPECT_EQ(op.AddPersonnummer(nullptr), 0);
   EXPECT_EQ(op.AddPersonnummer("A"), 0);
-  server_.Enqueue(Response::Json(200, "[]"));
+  server.Enqueue(Response::Json(200, "[]"));
   ASSERT_EQ(op.Call(), 0);
 
-  RecordedRequest request = server_.LastRequest();
+  RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   // Empty identifiers still go out, each as its own segment.
   EXPECT_EQ(request.target, "/fos/2024%2F1/?customerId=4711");
@@ -37,10 +37,10 @@ TEST_F(GatewayTest, FosSendsTheNumbersNewestFirstAsXmlTyped) {
 
   // The list only grows: a second call asks for every number again.
   op.AddPersonnummer("C");
-  server_.Enqueue(Response::Json(200, "[]"));
+  server.Enqueue(Response::Json(200, "[]"));
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(Parse(server_.LastRequest().body), Parse(R"({"personnummer":["C","A","","B\u00e5","A"]})"));
-  EXPECT_NE(env_.Log().find("ZUKR_OnPremGWApi::CGWFOS:_Call();HttpStatus: 200"), std::string::npos);
+  EXPECT_EQ(Parse(server.LastRequest().body), Parse(R"({"personnummer":["C","A","","B\u00e5","A"]})"));
+  EXPECT_TRUE(LogHas("ZUKR_OnPremGWApi::CGWFOS:_Call();HttpStatus: 200"));
 }
 
 TEST_F(GatewayTest, FosDecisionRows) {
@@ -55,7 +55,7 @@ TEST_F(GatewayTest, FosDecisionRows) {
   EXPECT_EQ(op.GetFelmeddelande(0), nullptr);
   LogIn(op);
   op.AddPersonnummer("1");
-  server_.Enqueue(Response::Json(200, R"([
+  server.Enqueue(Response::Json(200, R"([
       {"personnummer":"19121212-1212","skatteform":"A","skattetabell":"33","procentbeslut":30,
        "giltig-from":"2024-01-01","giltig-tom":"2024-12-31","felkod":"0"},
       {"personnummer":"x","felkod":12,"felmeddelande":"Ok\u00e4nd"},
@@ -95,18 +95,18 @@ TEST_F(GatewayTest, FosKeepsItsRowsAfterFailures) {
   CGWFOS op("a", "b");
   LogIn(op);
   op.AddPersonnummer("1");
-  server_.Enqueue(Response::Json(200, R"([{"personnummer":"p1"}])"));
+  server.Enqueue(Response::Json(200, R"([{"personnummer":"p1"}])"));
   ASSERT_EQ(op.Call(), 0);
-  server_.Enqueue(Response::Text(200, "<fel/>", "application/xml"));
+  server.Enqueue(Response::Text(200, "<fel/>", "application/xml"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetPersonnummer(0), "p1");
-  server_.Enqueue(Response::Json(500, R"({"felkod":2})"));
+  server.Enqueue(Response::Json(500, R"({"felkod":2})"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_STREQ(op.GetPersonnummer(0), "p1");
   EXPECT_EQ(op.GetErrorCode(), 2);
   // An object, or null, is no list of rows.
   for (const char* body : {R"({"personnummer":"p"})", "null"}) {
-    server_.Enqueue(Response::Json(200, body));
+    server.Enqueue(Response::Json(200, body));
     EXPECT_EQ(op.Call(), 0) << body;
     EXPECT_EQ(op.GetNumberOfEmployees(), 0u) << body;
   }

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace {
 
@@ -20,17 +19,14 @@ using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
 
-class Payslips : public ::testing::Test {
+class Payslips : public zukr::test::ServiceFixture {
  protected:
-  void SetUp() override { env_.SetBaseUrl("Payslip", server_.Url()); }
+  Payslips() : ServiceFixture("Payslip") {}
 
   static void Authorize(ZUKRPayslipApiBase& op) {
     EXPECT_TRUE(op.SetAuthorizationType("Bearer"));
     EXPECT_TRUE(op.SetAuthorization("tok-123"));
   }
-
-  zukr::test::ServiceEnv env_;
-  LoopbackServer server_;
 };
 
 TEST_F(Payslips, InputsThenAuthorizationThenBaseUrlAndNothingSent) {
@@ -52,7 +48,7 @@ TEST_F(Payslips, InputsThenAuthorizationThenBaseUrlAndNothingSent) {
       {"c", "u", "{}", true, true, false, 986},
   };
   for (const Case& c : cases) {
-    env_.SetBaseUrl("Payslip", c.baseUrl ? server_.Url() : "");
+    env.SetBaseUrl("Payslip", c.baseUrl ? server.Url() : "");
     CUploadPayslip upload(c.cid, c.uid, c.json, true);
     CDeletePayslips remove(c.cid, c.uid, c.json);
     for (ZUKRPayslipApiBase* op : {static_cast<ZUKRPayslipApiBase*>(&upload), static_cast<ZUKRPayslipApiBase*>(&remove)}) {
@@ -61,7 +57,7 @@ TEST_F(Payslips, InputsThenAuthorizationThenBaseUrlAndNothingSent) {
       EXPECT_EQ(op->Call(), c.code);
     }
   }
-  EXPECT_EQ(server_.RequestCount(), 0u);
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(Payslips, RequestsAsTheServiceSeesThem) {
@@ -80,9 +76,9 @@ TEST_F(Payslips, RequestsAsTheServiceSeesThem) {
   for (const Case& c : cases) {
     std::unique_ptr<ZUKRPayslipApiBase> op = c.make();
     Authorize(*op);
-    server_.Enqueue(Response::Json(200, R"({"ok":true})"));
+    server.Enqueue(Response::Json(200, R"({"ok":true})"));
     ASSERT_EQ(op->Call(), 0) << c.target;
-    const RecordedRequest request = server_.LastRequest();
+    const RecordedRequest request = server.LastRequest();
     EXPECT_EQ(request.method, c.method);
     EXPECT_EQ(request.target, c.target);
     EXPECT_EQ(request.body, "[{\"namn\":\"\xC3\x85sa\"}]");
@@ -95,7 +91,7 @@ TEST_F(Payslips, RequestsAsTheServiceSeesThem) {
     for (const char* header : {"ApiToken", "ProgramName", "ProgramVersion", "CustomerId"})
       EXPECT_FALSE(request.HasHeader(header)) << header;
   }
-  const std::string log = env_.Log();
+  const std::string log = env.Log();
   EXPECT_NE(log.find("ZUKR_PayslipApi::CUploadPayslip:_Call();HttpStatus: 200"), std::string::npos);
   EXPECT_NE(log.find("ZUKR_PayslipApi::CDeletePayslips:_Call();HttpStatus: 200"), std::string::npos);
   EXPECT_EQ(log.find("tok-123"), std::string::npos);
@@ -107,46 +103,41 @@ TEST_F(Payslips, AnswersKeptApart) {
   EXPECT_STREQ(op.GetErrorJsonBody(), "");
   Authorize(op);
 
-  server_.Enqueue(Response::Json(200, R"({ "accepted" : 2, "namn":"\u00c5sa" })"));
+  server.Enqueue(Response::Json(200, R"({ "accepted" : 2, "namn":"\u00c5sa" })"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetResultBody(), "{\"accepted\":2,\"namn\":\"\xC5sa\"}");
   EXPECT_STREQ(op.GetErrorJsonBody(), "");
 
-  server_.Enqueue(Response::Json(401, R"({"error":"expired"})"));
+  server.Enqueue(Response::Json(401, R"({"error":"expired"})"));
   EXPECT_EQ(op.Call(), 971);
   EXPECT_STREQ(op.GetErrorJsonBody(), R"({"error":"expired"})");
   EXPECT_STREQ(op.GetResultBody(), "{\"accepted\":2,\"namn\":\"\xC5sa\"}");
 
-  server_.Enqueue(Response::Json(400, R"({"error":"bad"})", "CustomerNoAccess"));
+  server.Enqueue(Response::Json(400, R"({"error":"bad"})", "CustomerNoAccess"));
   EXPECT_EQ(op.Call(), 400);  // the reason phrase is not mapped
   EXPECT_STREQ(op.GetErrorJsonBody(), R"({"error":"bad"})");
 
-  server_.Enqueue(Response::Text(500, "<html>oops</html>", "text/html"));
+  server.Enqueue(Response::Text(500, "<html>oops</html>", "text/html"));
   EXPECT_EQ(op.Call(), 500);
   EXPECT_STREQ(op.GetErrorJsonBody(), "");
 
   // A success answer that is no JSON keeps the error text and leaves no result.
-  server_.Enqueue(Response::Json(400, R"({"error":"bad"})"));
+  server.Enqueue(Response::Json(400, R"({"error":"bad"})"));
   EXPECT_EQ(op.Call(), 400);
-  server_.Enqueue(Response::Text(200, "OK", "text/plain"));
+  server.Enqueue(Response::Text(200, "OK", "text/plain"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_STREQ(op.GetResultBody(), "");
   EXPECT_STREQ(op.GetErrorJsonBody(), R"({"error":"bad"})");
-  EXPECT_NE(env_.Log().find("ZUKR_PayslipApi::CUploadPayslip:_Call() [extract_json]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_PayslipApi::CUploadPayslip:_Call() [extract_json]"));
 }
 
 TEST_F(Payslips, MovedServiceIsLookedUpAgain) {
-  LoopbackServer directory;
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl(directory.Url().c_str());
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("SE");
-  directory.Enqueue(Response::Json(200, R"({"Id":"BaseUrl.Payslip","Uri":"http://127.0.0.1:1/ps"})"));
+  directory.Enqueue(DirectoryEntry("BaseUrl.Payslip", "http://127.0.0.1:1/ps"));
   CDeletePayslips op("c", "u", "[]");
   Authorize(op);
-  server_.Enqueue(Response::Json(502, "{}"));
+  server.Enqueue(Response::Json(502, "{}"));
   EXPECT_EQ(op.Call(), 985);
   EXPECT_EQ(directory.LastRequest().target, "/services/SE/BaseUrl.Payslip");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-  ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
 }
 
 TEST_F(Payslips, SettingsClassReadsAndWritesTheSection) {

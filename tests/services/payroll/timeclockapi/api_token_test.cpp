@@ -28,11 +28,8 @@ class ApiToken : public TimeClockTest {
     op.SetUsername(kUser);
     StorePassword(kUser, kPassword);
   }
-  void ExpectNoSecretInLog() {
-    EXPECT_FALSE(Logged(kPassword));
-    EXPECT_FALSE(Logged("l\xC3\xB6senord"));
-    EXPECT_FALSE(Logged("w4VzYTpsw7ZzZW5vcmTigqw"));
-    EXPECT_FALSE(Logged("t\xC3\xA5ken-1"));
+  void ExpectNoSecretInLog() const {
+    ExpectNotLogged({kPassword, "l\xC3\xB6senord", "w4VzYTpsw7ZzZW5vcmTigqw", "t\xC3\xA5ken-1"});
   }
 };
 
@@ -52,7 +49,7 @@ TEST_F(ApiToken, PostsTheCustomerIdWithBasicCredentialsAndNoProgramHeaders) {
   EXPECT_FALSE(request.HasHeader("ProgramName"));
   EXPECT_FALSE(request.HasHeader("ProgramVersion"));
   EXPECT_STREQ(op.GetApiToken(), "t\xE5ken-1");
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CGetApiToken::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() +
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CGetApiToken::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() +
                      "token/"));
   ExpectNoSecretInLog();
 
@@ -93,7 +90,7 @@ TEST_F(ApiToken, ARefusedLoginRemovesThePasswordAndKeepsTheEarlierToken) {
   server.Enqueue(Response::Text(200, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_EQ(op.GetApiToken(), nullptr);
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CGetApiToken::_Call() [extract_json]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CGetApiToken::_Call() [extract_json]"));
   server.Enqueue(Response::Json(200, R"({"token":"second"})"));
   EXPECT_EQ(op.Call(), 0);
   EXPECT_STREQ(op.GetApiToken(), "second");

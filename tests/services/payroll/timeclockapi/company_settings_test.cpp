@@ -137,7 +137,7 @@ TEST_F(CompanySettings, TheAnswerIsReadBackByBothOperations) {
   EXPECT_STREQ(down.GetName(), "Bolaget \xC5");
   EXPECT_STREQ(down.GetCompanyRegistrationNumber(), "556677-8899");
   EXPECT_STREQ(down.GetCompanyGuid(), "g-1");
-  EXPECT_TRUE(Logged("CDownloadCompanySettingsFromZu::CGetCompanysettings:_Call();HttpStatus: 200"));
+  EXPECT_TRUE(LogHas("CDownloadCompanySettingsFromZu::CGetCompanysettings:_Call();HttpStatus: 200"));
 
   // A failure keeps the result; an unreadable success drops it.
   server.Enqueue(Response::Json(500, "{}"));

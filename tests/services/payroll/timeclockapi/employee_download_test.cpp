@@ -32,7 +32,7 @@ TEST_F(EmployeeDownload, EmployeesAndTheirSchedulesAreRead) {
       5]})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(server.LastRequest().target, "/api/onprem/v1/employeesettings?changedSince=2024-01-01");
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CDownloadEmployeesList:_Call();HttpStatus: 200"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CDownloadEmployeesList:_Call();HttpStatus: 200"));
   EXPECT_STREQ(op.GetLastSyncDate(), "2024-03-01");
   ASSERT_EQ(op.GetNumberOfEmployees(), 3u);
   EXPECT_STREQ(op.GetUserId(0), "u-1");

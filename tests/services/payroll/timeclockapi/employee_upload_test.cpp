@@ -150,7 +150,7 @@ TEST_F(EmployeeUpload, TheAnswerTellsPerEmployeeWhatWasWrong) {
   server.Enqueue(Response::Json(200, R"([{"isValid":true,"model":{"userId":"U1"}},{"isValid":true}])"));
   EXPECT_EQ(op.Call(), 898);  // a row without a model
   EXPECT_EQ(op.GetNumberOfEmployees(), 0u);
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CUploadEmployeesList::_Call() [extract_json]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CUploadEmployeesList::_Call() [extract_json]"));
   server.Enqueue(Response::Json(200, R"([7])"));
   EXPECT_EQ(op.Call(), 898);
   server.Enqueue(Response::Json(200, R"({"rows":[]})"));

@@ -48,7 +48,7 @@ TEST_F(Downloads, RegistrationsTargetHoldsTheIdAsOneSegmentAndTheDatesAsQuery) {
     EXPECT_EQ(server.LastRequest().method, "GET");
     EXPECT_EQ(server.LastRequest().target, c.target);
   }
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CDownloadRegistrations:_Call();HttpStatus: 200 ReasonPhrase: OK;" +
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CDownloadRegistrations:_Call();HttpStatus: 200 ReasonPhrase: OK;" +
                      server.Url() + "/timeregistrations/e?ToDate="));
 }
 
@@ -120,7 +120,7 @@ TEST_F(Downloads, OverridesAppendTheQueryTextAsGiven) {
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(server.LastRequest().target,
             "/api/onprem/v1/workdayoverrides?userIds=a,b&since=2024-01-01T00:00:00%2B01:00");
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CDownloadWorkDayOverride:_Call();HttpStatus: 200"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CDownloadWorkDayOverride:_Call();HttpStatus: 200"));
 }
 
 TEST_F(Downloads, OverridesKeepMinutesAsSixteenBits) {

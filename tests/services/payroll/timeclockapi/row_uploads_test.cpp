@@ -116,7 +116,7 @@ TEST_F(RowUploads, AnswersAreCheckedButNotRead) {
   EXPECT_EQ(op.Call(), 0);
   server.Enqueue(Response::Text(200, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CUploadCompensationTimeMultiplier::_Call() [extract_json]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CUploadCompensationTimeMultiplier::_Call() [extract_json]"));
   server.Enqueue(Response::Json(400, R"([{"model":{"id":"m-1"},"errors":{"Multiplier":[{"errorKey":"Range","attemptedValue":1}]}}])"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_STREQ(op.GetErrorId(0), "m-1");

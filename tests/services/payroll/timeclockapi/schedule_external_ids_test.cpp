@@ -68,7 +68,7 @@ TEST_F(ExternalIds, ARefusedRowStaysCurrentAndEveryCallSendsAllRows) {
   row[U("Id")] = web::json::value::string(id);
   row[U("ExternalId")] = web::json::value::string(ext);
   EXPECT_EQ(Parse(request.body), web::json::value::array({row}));
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CUpdateWorkSchedulesExternalId::_Call();HttpStatus: 200"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CUpdateWorkSchedulesExternalId::_Call();HttpStatus: 200"));
 
   op.SetId(id.c_str());  // set, never added: not sent
   ASSERT_EQ(op.Call(), 0);
@@ -90,7 +90,7 @@ TEST_F(ExternalIds, ALoneRefusedAddSendsAnEmptyListAndTheAnswerIsNotRead) {
   server.Enqueue(Response::Text(400, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_EQ(op.GetNumberOfValidationErrors(), 0u);
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CUpdateWorkSchedulesExternalId::_Call() [extract_error]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CUpdateWorkSchedulesExternalId::_Call() [extract_error]"));
 
   CUpdateWorkSchedulesExternalIdList copy(op);
   EXPECT_EQ(copy.Call(), 0);

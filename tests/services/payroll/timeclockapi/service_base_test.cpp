@@ -50,10 +50,10 @@ TEST_F(ServiceBase, SendsTokenAndProgramHeadersButNoAuthorization) {
   EXPECT_EQ(request.HeaderValue("Accept"), "application/json");
   EXPECT_FALSE(request.HasHeader("Authorization"));
   EXPECT_STREQ(op.GetCompanyMigrationStatus(), "Done");
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call();HttpStatus: 200 ReasonPhrase: OK;" +
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call();HttpStatus: 200 ReasonPhrase: OK;" +
                      server.Url() + "companymigrationstatus"))
       << env.Log();
-  EXPECT_FALSE(Logged("s3cr3t-t0ken"));
+  EXPECT_FALSE(LogHas("s3cr3t-t0ken"));
 
   CCompanyMigrationStatus noToken;
   Ready(noToken, nullptr);
@@ -96,8 +96,8 @@ TEST_F(ServiceBase, FailedAnswersGiveTheFrameworkCodes) {
     EXPECT_EQ(op.GetNumberOfValidationErrors() > 0, c.list);
     EXPECT_STREQ(op.GetCompanyMigrationStatus(), "");
   }
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call() [extract_json]"));
-  EXPECT_TRUE(Logged("ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call() [extract_error]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call() [extract_json]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call() [extract_error]"));
 }
 
 TEST_F(ServiceBase, A404AsksTheDirectoryAgainAnd985TellsOfAChangedUrl) {

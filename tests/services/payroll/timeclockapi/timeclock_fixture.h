@@ -1,5 +1,5 @@
-// What the time-clock tests share: the service environment with [Timeclock.Azure] BaseUrl at a
-// loopback server, a loopback service directory, and operations made ready to call.
+// What the time-clock tests share: the service fixture on [Timeclock.Azure] and operations
+// made ready to call.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,35 +10,23 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace timeclock_test {
 
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using zukr::test::ServiceFixture;
 
 constexpr const char* kSection = "Timeclock.Azure";
 constexpr const char* kServiceId = "BaseUrl.Timeclock.Azure";
 
-inline web::json::value Parse(const std::string& body) { return web::json::value::parse(body); }
+using zukr::test::Parse;
 
-class TimeClockTest : public ::testing::Test {
+class TimeClockTest : public ServiceFixture {
  protected:
-  void SetUp() override {
-    env.SetBaseUrl(kSection, server.Url());
-    // The directory client keeps what it loaded for the process: empty texts make it read the INI file.
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
-    env.SetBaseUrl("ServiceDirectory", directory.Url());
-    env.SetIniValue("ServiceDirectory", "CountryCode", "SE");
-  }
-  void TearDown() override {
-    ZUKRMiscFunc::DisableCommunication(false);
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
-  }
+  TimeClockTest() : ServiceFixture(kSection, kServiceId) {}
 
   // Program name and version set, and a token unless none is given.
   template <class Operation>
@@ -48,20 +36,6 @@ class TimeClockTest : public ::testing::Test {
     if (token) operation.SetApiToken(token);
     return operation;
   }
-
-  // A directory answer naming the service's URL.
-  static Response DirectoryEntry(const std::string& url) {
-    web::json::value body = web::json::value::object();
-    body[U("Id")] = web::json::value::string(kServiceId);
-    body[U("Uri")] = web::json::value::string(url);
-    return Response::Json(200, body.serialize());
-  }
-
-  bool Logged(const std::string& text) const { return env.Log().find(text) != std::string::npos; }
-
-  zukr::test::ServiceEnv env;
-  LoopbackServer server;     // the time-clock service
-  LoopbackServer directory;  // the service directory
 };
 
 }  // namespace timeclock_test

@@ -83,7 +83,7 @@ TEST_F(ScheduleDownload, EveryGetterReadsItsKeyAndFallsBackPastTheEnd) {
   }
   expectFallbacks(4);
   expectFallbacks(5);
-  EXPECT_TRUE(Logged("CDownloadWorkSchedulesFromZu::CDownloadWorkschedulesFromZu::_Call;HttpStatus: 200"));
+  EXPECT_TRUE(LogHas("CDownloadWorkSchedulesFromZu::CDownloadWorkschedulesFromZu::_Call;HttpStatus: 200"));
 }
 
 TEST_F(ScheduleDownload, SingleDaysAreFoundByPositionOrByTheirIndexes) {

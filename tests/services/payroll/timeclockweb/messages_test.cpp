@@ -32,7 +32,7 @@ TEST_F(Messages, SendsOnlyAcceptBelowOneSlash) {
   EXPECT_STREQ(op.GetUriTimeClockUser(), "https://tc.example/u");
   EXPECT_STREQ(op.GetMsgOnlyPayslipUser(), "Endast l\xF6nespec");
   EXPECT_STREQ(op.GetUriOnlyPayslipUser(), "https://tc.example/p");
-  EXPECT_TRUE(Logged("ZUKR_TimeClockWeb::CDownloadMsgToExternalApps:_Call();HttpStatus: 200 ReasonPhrase: OK;" +
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockWeb::CDownloadMsgToExternalApps:_Call();HttpStatus: 200 ReasonPhrase: OK;" +
                      server.Url() + "MsgToExternalApps"));
 
   env.SetBaseUrl(kSection, server.Url() + "web");  // a base URL without its trailing slash
@@ -60,7 +60,7 @@ TEST_F(Messages, AFailedCallKeepsTheMessagesAndAnUnreadableOneDropsThem) {
 
   server.Enqueue(Response::Text(200, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
-  EXPECT_TRUE(Logged("ZUKR_TimeClockWeb::CDownloadMsgToExternalApps:_Call() [extract_json]"));
+  EXPECT_TRUE(LogHas("ZUKR_TimeClockWeb::CDownloadMsgToExternalApps:_Call() [extract_json]"));
   EXPECT_FALSE(op.GetTimeClockIsOnline());
 
   env.SetBaseUrl(kSection, "");

@@ -261,7 +261,7 @@ TEST_F(CreditCheckBase, ASuccessAnswerThatCannotBeReadIsNoSuccess) {
     EXPECT_EQ(op.GetNumberOfItems(), 0u);
     EXPECT_EQ(op.GetErr_ErrorCode(), 0);
   }
-  EXPECT_NE(env.Log().find("ZUKR_CreditCheck::CGetPrice::_Call() [extract_error]"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_CreditCheck::CGetPrice::_Call() [extract_error]"));
 }
 
 // Reaches the protected re-resolution.
@@ -269,13 +269,6 @@ class ReResolvingSearch : public CSearch {
  public:
   int ReInit(int error) { return _ReInitBaseUri(error); }
 };
-
-Response DirectoryEntry(const std::string& id, const std::string& uri) {
-  web::json::value body = web::json::value::object();
-  body[U("Id")] = web::json::value::string(id);
-  body[U("Uri")] = web::json::value::string(uri);
-  return Response::Json(200, body.serialize());
-}
 
 TEST_F(CreditCheckBase, ReResolutionAsksTheDirectoryUnderTheSecondId) {
   ReResolvingSearch op;

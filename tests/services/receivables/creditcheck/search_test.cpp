@@ -180,7 +180,7 @@ TEST_F(Search, AnAnswerWithoutPriceListOrHitsReadsAsEmpty) {
   server.Enqueue(Response::Json(200, R"({"Persons":[{"PersonNumber":"19121212-1212"}]})"));
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(op.GetNumberOfCompanies(), 0u);
-  EXPECT_NE(env.Log().find("19121212-1212"), std::string::npos);
+  EXPECT_TRUE(LogHas("19121212-1212"));
 }
 
 TEST_F(Search, ACopyOwnsItsKeysAndResult) {

@@ -1,5 +1,5 @@
-// What the factoring tests share: the service environment, a loopback factoring service
-// named by [FactoringApi] BaseUrl and a loopback service directory.
+// What the factoring tests share: the service fixture on [FactoringApi], the authorization
+// and the parts of a multipart body.
 #pragma once
 
 // GoogleTest first: the REST SDK's U() macro would clash with its template parameters.
@@ -11,46 +11,24 @@
 
 #include "ZUKRComm.h"
 #include "framework/text/text_conversion.h"
-#include "support/loopback_server.h"
-#include "support/service_env.h"
+#include "support/service_fixture.h"
 
 namespace factoring_test {
 
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using zukr::test::ServiceFixture;
 
-class FactoringTest : public ::testing::Test {
+class FactoringTest : public ServiceFixture {
  protected:
-  void SetUp() override {
-    ZUKRMiscFunc::DisableCommunication(false);
-    // The process keeps the directory's URL once loaded; empty texts make it read the INI file.
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
-    env.SetIniValue("ServiceDirectory", "BaseUrl", directory.Url());
-    env.SetIniValue("ServiceDirectory", "CountryCode", "SE");
-    env.SetBaseUrl("FactoringApi", server.Url());
-  }
-  void TearDown() override {
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetBaseUrl("");
-    ZUKR_ServiceDirectory::ZUKRSDMiscFunc::SetCountryCode("");
-  }
+  FactoringTest() : ServiceFixture("FactoringApi") {}
 
   template <class Operation>
   static void Authorize(Operation& op) {
     op.SetAuthorizationType("Bearer");
     op.SetAuthorization("ZmFjdG9yaW5nLWNyZWRz");
   }
-
-  RecordedRequest LastRequest() {
-    EXPECT_GE(server.RequestCount(), 1u);
-    return server.LastRequest();
-  }
-  web::json::value LastBody() { return web::json::value::parse(LastRequest().body); }
-
-  zukr::test::ServiceEnv env;
-  LoopbackServer server;     // the factoring service
-  LoopbackServer directory;  // the service directory
 };
 
 // One part of a multipart/form-data body: its header lines and its bytes.

@@ -123,7 +123,7 @@ TEST_F(OfferAndSale, WithoutAFileNothingIsSent) {
   EXPECT_FALSE(op.FileName(nullptr));
   EXPECT_EQ(op.Call(), 899);  // the failed FileName left no stored path
   EXPECT_EQ(server.RequestCount(), 0u);
-  EXPECT_NE(env.Log().find("No file"), std::string::npos);
+  EXPECT_TRUE(LogHas("No file"));
 }
 
 TEST_F(OfferAndSale, TheSaleSendsEveryRowAsAnArray) {

@@ -182,7 +182,7 @@ TEST_F(KivraBase, ErrorRecordHoldsTheBodyUntilTheNextCall) {
   EXPECT_EQ(op.Call(), 971);
   EXPECT_EQ(Wide(op.GetError_Type()), L"(null)");
   EXPECT_EQ(op.GetError_KivraError(), 0);
-  EXPECT_NE(env.Log().find("ZUKR_Kivra::CGetAgreementsToApprove::_Call() [extract_error];"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Kivra::CGetAgreementsToApprove::_Call() [extract_error];"));
 
   server.Enqueue(Response::Json(401, Typed("ExpiredTokenException")));
   EXPECT_EQ(op.Call(), 971);

@@ -44,7 +44,7 @@ TEST_F(RecipientChecks, AuthorizationTravelsOnlyWithACustomerId) {
   other.SetCustomerId(L"");
   EXPECT_EQ(other.Call(), 0);
   EXPECT_FALSE(LastRequest().HasHeader("Authorization"));
-  EXPECT_EQ(env.Log().find("a2l2cmEtc2VjcmV0"), std::string::npos);
+  EXPECT_FALSE(LogHas("a2l2cmEtc2VjcmV0"));
 }
 
 TEST_F(RecipientChecks, EveryIdentifierAddedIsSentByEveryCall) {

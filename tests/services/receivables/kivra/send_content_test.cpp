@@ -153,7 +153,7 @@ TEST_F(SendContent, DocumentKeysAndWhenTheyAreSent) {
     EXPECT_EQ(request.target, "/api/v1/kivra/SendContent/User");
     EXPECT_EQ(request.HeaderValue("Authorization"), "Bearer a2l2cmEtc2VjcmV0");
     EXPECT_EQ(request.HeaderValue("CustomerId"), "C-4711");
-    EXPECT_EQ(env.Log().find("191212121212"), std::string::npos);
+    EXPECT_FALSE(LogHas("191212121212"));
   }
   {
     CUserSendContent op;

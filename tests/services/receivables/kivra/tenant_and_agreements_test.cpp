@@ -226,7 +226,7 @@ TEST_F(Tenant, ListAnswersThatHoldNoListOrCannotBeRead) {
     EXPECT_EQ(op.GetNumberOfItems(), 0u);
     EXPECT_EQ(Wide(op.GetId(0)), L"(null)");
   }
-  EXPECT_NE(env.Log().find("ZUKR_Kivra::CGetAgreements::_Call() [extract_json];"), std::string::npos);
+  EXPECT_TRUE(LogHas("ZUKR_Kivra::CGetAgreements::_Call() [extract_json];"));
 }
 
 TEST_F(Tenant, AFailedCallDropsThePreviousList) {

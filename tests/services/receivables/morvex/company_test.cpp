@@ -43,8 +43,6 @@ class MorvexCompany : public MorvexTest {
     op.SetOrganisationNumber("556677-8899");
     op.SetBankgiroNumber("123-4567");
   }
-
-  web::json::value LastBody() { return web::json::value::parse(server.LastRequest().body); }
 };
 
 TEST_F(MorvexCompany, TokenRequestSendsTheCredentialsInItsBody) {

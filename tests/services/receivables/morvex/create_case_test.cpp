@@ -56,8 +56,7 @@ class MorvexCreateCase : public MorvexTest {
     return keys;
   }
 
-  web::json::value SentBody() { return web::json::value::parse(server.LastRequest().body); }
-  web::json::value SentInvoice() { return SentBody().at(U("Invoice")); }
+  web::json::value SentInvoice() { return LastBody().at(U("Invoice")); }
 
   std::size_t PdfLogLines() const {
     const std::string log = env.Log();
@@ -84,7 +83,7 @@ TEST_F(MorvexCreateCase, TheRequiredInputsAloneGiveExactlyTheirKeys) {
       "\"InvoiceDate\":\"2026-10-01\",\"DueDate\":\"2026-10-31\",\"PaymentTerms\":30,\"InterestPercentage\":\"8.50\","
       "\"InterestType\":1,\"OriginalInvoiceAmount\":\"1234.50\",\"RemainingInvoiceAmount\":\"1000.00\","
       "\"Currency\":\"SEK\"}}");
-  EXPECT_EQ(SentBody(), expected) << request.body;
+  EXPECT_EQ(LastBody(), expected) << request.body;
 
   // Inputs stay: a second call sends the same case.
   ASSERT_EQ(op.Call(), 0);
@@ -109,16 +108,16 @@ TEST_F(MorvexCreateCase, NumbersGoOutWhenNotNegativeAndTheDebitorTypeWhenPositiv
   EXPECT_EQ(invoice.at(U("RemainingInterestAmount")).as_string(), "0.01");
   for (const char* absent : {"InterestTerms", "ReminderCost", "PrecalulatedInterest", "OriginalInterestAmount"})
     EXPECT_FALSE(invoice.has_field(absent)) << absent;
-  EXPECT_FALSE(SentBody().at(U("Customer")).has_field(U("DebitorType")));
+  EXPECT_FALSE(LastBody().at(U("Customer")).has_field(U("DebitorType")));
 
   op.SetCustomer_DebitorType(-2);
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_FALSE(SentBody().at(U("Customer")).has_field(U("DebitorType")));
+  EXPECT_FALSE(LastBody().at(U("Customer")).has_field(U("DebitorType")));
   op.SetCustomer_DebitorType(2);
   op.SetInvoice_InterestTerms(14);
   op.SetInvoice_PrecalulatedInterest(12.345);
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(SentBody().at(U("Customer")).at(U("DebitorType")).as_integer(), 2);
+  EXPECT_EQ(LastBody().at(U("Customer")).at(U("DebitorType")).as_integer(), 2);
   invoice = SentInvoice();
   EXPECT_EQ(invoice.at(U("InterestTerms")).as_integer(), 14);
   EXPECT_EQ(invoice.at(U("PrecalulatedInterest")).as_string(), "12.35");
@@ -148,7 +147,7 @@ TEST_F(MorvexCreateCase, EveryOptionalTextGoesUnderItsOwnKey) {
   CCreateCase plain;
   FillRequired(plain);
   ASSERT_EQ(plain.Call(), 0);
-  const web::json::value base = SentBody();
+  const web::json::value base = LastBody();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     CCreateCase op;
@@ -159,7 +158,7 @@ TEST_F(MorvexCreateCase, EveryOptionalTextGoesUnderItsOwnKey) {
     web::json::value expected = base;
     expected[utility::conversions::to_string_t(std::string(c.part))][utility::conversions::to_string_t(std::string(c.key))] =
         web::json::value::string(value);
-    EXPECT_EQ(SentBody(), expected);
+    EXPECT_EQ(LastBody(), expected);
   }
 }
 

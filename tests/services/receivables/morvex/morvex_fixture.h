@@ -1,11 +1,15 @@
 // The debt-collection tests: the receivables environment on the section "Morvex".
 #pragma once
 
-#include "services/receivables/receivables_fixture.h"
+#include "ZUKRComm.h"
+#include "support/service_fixture.h"
 
 namespace morvex_test {
 
-using namespace receivables_test;
+using zukr::test::LoopbackServer;
+using zukr::test::RecordedRequest;
+using zukr::test::Response;
+using zukr::test::ServiceFixture;
 
 // A case as the service answers it, every key with a value of its own.
 constexpr const char* kFullCase = R"({"Id":"case-1","InvoiceNumber":"F-100","CurrentInterest":12.75,
@@ -22,9 +26,9 @@ constexpr const char* kFullCase = R"({"Id":"case-1","InvoiceNumber":"F-100","Cur
   "Errors":[{"ErrorCode":1,"ErrorDescription":"not read","ItemOrderNumber":1}],
   "LastChangeDateUtc":"2026-12-10T12:00:00Z"})";
 
-class MorvexTest : public ServiceTest {
+class MorvexTest : public ServiceFixture {
  protected:
-  MorvexTest() : ServiceTest("Morvex", "BaseUrl.Morvex") {}
+  MorvexTest() : ServiceFixture("Morvex", "BaseUrl.Morvex") {}
 
   // The program data every token operation needs, and a token.
   template <class Operation>

@@ -10,21 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "services/receivables/receivables_fixture.h"
+#include "ZUKRComm.h"
+#include "support/service_fixture.h"
 
 namespace tavrix_test {
 namespace {
 
-using namespace receivables_test;
+using zukr::test::LoopbackServer;
+using zukr::test::RecordedRequest;
+using zukr::test::Response;
+using zukr::test::ServiceFixture;
 using ZUKR_Tavrix::CActivate;
 using ZUKR_Tavrix::CGetActivationStatus;
 using ZUKR_Tavrix::CGetIxtoken;
 using ZUKR_Tavrix::CGetPriceList;
 using ZUKR_Tavrix::ZUKRTXMiscFunc;
 
-class Tavrix : public ServiceTest {
+class Tavrix : public ServiceFixture {
  protected:
-  Tavrix() : ServiceTest("TavrixApi", "BaseUrl.Tavrix.Api") {}
+  Tavrix() : ServiceFixture("TavrixApi", "BaseUrl.Tavrix.Api") {}
 
   template <class Operation>
   static void Authorize(Operation& op, const char* customerId = "4711") {
