@@ -171,11 +171,11 @@ TEST_F(SieUpload, AnySuccessBodyIsDrainedUnread) {
       Response::Text(200, std::string(4 << 20, 'x'), "application/octet-stream"),
   };
   for (const Response& answer : answers) {
-    server_.Enqueue(answer);
+    server.Enqueue(answer);
     EXPECT_EQ(op.Call(), 0);
     EXPECT_EQ(op.GetFileUploaded(), nullptr);
   }
-  server_.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":4,
+  server.Enqueue(Response::Json(400, R"({"message":"Validation Failed","code":4,
       "errors":[{"key":"file","message":"Ogiltig fil"}]})"));
   EXPECT_EQ(op.Call(), 955);
   EXPECT_EQ(op.GetNumberOfValidationErrors(), 1u);
