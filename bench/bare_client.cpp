@@ -93,7 +93,9 @@ std::string PageTarget(std::size_t rows) {
   return std::string(kUnitsPath) + "?$page=1&$pagesize=" + std::to_string(rows);
 }
 
-std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) { return ReadPage(GetJson(baseUrl, PageTarget(rows))); }
+std::size_t BareGetPage(const std::string& baseUrl, std::size_t rows) {
+  return ReadPage(GetJson(baseUrl, PageTarget(rows)));
+}
 
 struct BareAnswer::Tree {
   web::json::value value;
@@ -146,9 +148,8 @@ int BareUpload(const std::string& baseUrl, const std::string& filePath) {
 }
 
 int BareDownload(const std::string& baseUrl, const std::string& targetPath) {
-  auto sink = concurrency::streams::fstream::open_ostream(targetPath, std::ios::out | std::ios::binary |
-                                                                          std::ios::trunc)
-                  .get();
+  auto sink =
+      concurrency::streams::fstream::open_ostream(targetPath, std::ios::out | std::ios::binary | std::ios::trunc).get();
   http_client client(baseUrl, http_client_config());
   http_request request(methods::GET);
   request.set_request_uri(web::uri(kDownloadPath));

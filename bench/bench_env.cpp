@@ -22,15 +22,31 @@ extern char** environ;
 
 namespace zukr::bench {
 
-const std::vector<std::string> kSettingsTexts = {
-    "Name",     "Email",        "Phone",        "MobilePhone",      "Address1",
-    "Address2", "CountryCode",  "PostalCode",   "City",             "Website",
-    "CurrencyCode", "TermsOfPaymentId", "CorporateIdentityNumber", "VatCode", "BankGiro",
-    "PlusGiro", "BankAccount",  "Iban",         "AccountingLockedTo", "Gln", "CompanyIdentifier"};
-const std::vector<std::string> kSettingsInts = {"ProductVariant",      "TypeOfBusiness",
-                                                "VatPeriod",           "NextCustomerNumber",
-                                                "NextSupplierNumber",  "NextCustomerInvoiceNumber",
-                                                "NextQuoteNumber",     "DomesticCurrencyRounding"};
+const std::vector<std::string> kSettingsTexts = {"Name",
+                                                 "Email",
+                                                 "Phone",
+                                                 "MobilePhone",
+                                                 "Address1",
+                                                 "Address2",
+                                                 "CountryCode",
+                                                 "PostalCode",
+                                                 "City",
+                                                 "Website",
+                                                 "CurrencyCode",
+                                                 "TermsOfPaymentId",
+                                                 "CorporateIdentityNumber",
+                                                 "VatCode",
+                                                 "BankGiro",
+                                                 "PlusGiro",
+                                                 "BankAccount",
+                                                 "Iban",
+                                                 "AccountingLockedTo",
+                                                 "Gln",
+                                                 "CompanyIdentifier"};
+const std::vector<std::string> kSettingsInts = {"ProductVariant",     "TypeOfBusiness",
+                                                "VatPeriod",          "NextCustomerNumber",
+                                                "NextSupplierNumber", "NextCustomerInvoiceNumber",
+                                                "NextQuoteNumber",    "DomesticCurrencyRounding"};
 const std::vector<std::string> kSettingsBools = {"ShowPricesExclVatPC", "IsPayslipActivated", "UsesMoss",
                                                  "UsesPaymentReferenceNumber", "UsesReverseConstructionVat"};
 const std::vector<std::string> kCompanyTextFields = {"CustomerInvoiceTextDomestic", "CustomerInvoiceTextForeign",
@@ -43,7 +59,8 @@ const std::vector<std::string> kUnitFields = {"Name", "Code", "Id", "Abbreviatio
 std::string SettingsBody() {
   web::json::value body = web::json::value::object();
   int n = 0;
-  for (const auto& key : kSettingsTexts) body[key] = web::json::value::string("Text of " + key + " \xc3\xa5\xc3\xa4\xc3\xb6");
+  for (const auto& key : kSettingsTexts)
+    body[key] = web::json::value::string("Text of " + key + " \xc3\xa5\xc3\xa4\xc3\xb6");
   for (const auto& key : kSettingsInts) body[key] = web::json::value::number(1000 + n++);
   for (const auto& key : kSettingsBools) body[key] = web::json::value::boolean(n++ % 2 == 0);
   web::json::value modules = web::json::value::array();
@@ -210,8 +227,7 @@ ChildResult RunChild(const std::vector<std::string>& args) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("child process failed: " + output);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("child process failed: " + output);
   auto start = output.rfind('{');
   if (start == std::string::npos) throw std::runtime_error("child process printed no result");
   web::json::value line = web::json::value::parse(output.substr(start));

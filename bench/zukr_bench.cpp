@@ -35,9 +35,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Lines printed under the table: what a row's time or memory is made of.
 std::vector<std::string> notes;
@@ -111,8 +109,8 @@ void TimeRow(const std::string& row, const std::string& measure, const std::vect
   const std::vector<double> ratios = Ratios(library, bare);
   const double ratio = Median(ratios);
   auto shown = [&](double s) { return millis ? Millis(s) : Micros(s); };
-  Row(row, measure, shown(Median(library)), shown(Median(bare)), Ratio(ratio), Spread(ratios),
-      "<= " + Ratio(atMost), Met(ratio <= atMost));
+  Row(row, measure, shown(Median(library)), shown(Median(bare)), Ratio(ratio), Spread(ratios), "<= " + Ratio(atMost),
+      Met(ratio <= atMost));
 }
 
 // ---- Work ---------------------------------------------------------------------
@@ -206,9 +204,8 @@ int RunChildMode(const std::vector<std::string>& args) {
     ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
     measure([&] { Check(LibraryDownload(args.at(2), args.at(3), args.at(4)), "the library's download"); });
   } else if (mode == "download-bare") {
-    measure([&] {
-      Check(BareDownload(args.at(2), args.at(3) + "/" + args.at(4)) == 200 ? 0 : 1, "the bare download");
-    });
+    measure(
+        [&] { Check(BareDownload(args.at(2), args.at(3) + "/" + args.at(4)) == 200 ? 0 : 1, "the bare download"); });
   } else if (mode == "logged-calls") {  // ini folder, url, log folder, pairs
     ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
     ZUKRMiscFunc::SetLoggPath(args.at(3).c_str());
@@ -217,8 +214,8 @@ int RunChildMode(const std::vector<std::string>& args) {
     Keep(LibrarySmall(op));
     Keep(BareSmallRead(url));
     std::vector<double> library, bare;
-    Pairs(std::stoul(args.at(4)), [&] { Keep(LibrarySmall(op)); }, [&] { Keep(BareSmallRead(url)); }, library,
-          bare);
+    Pairs(
+        std::stoul(args.at(4)), [&] { Keep(LibrarySmall(op)); }, [&] { Keep(BareSmallRead(url)); }, library, bare);
     result["library"] = library;
     result["bare"] = bare;
     std::ifstream log(LogFilePath(), std::ios::binary | std::ios::ate);
@@ -320,8 +317,7 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
         bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
         bareReads.push_back(SecondsSince(fetched));
       },
-      [&] { Keep(fresh.Call()); },        [&] { Keep(kept.Call()); },
-      [&] { Keep(HttplibGet(port, target)); }};
+      [&] { Keep(fresh.Call()); }, [&] { Keep(kept.Call()); }, [&] { Keep(HttplibGet(port, target)); }};
   std::vector<std::vector<double>> times(work.size());
   for (auto& w : work) w();  // warm-up
   libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
@@ -334,8 +330,8 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
     }
     if (round % 500 == 499) env.ForgetRequests();
   }
-  TimeRow("1", "small read, logging off: Call() + every getter / GET + parse + every field", times[0], times[1],
-          false, 1.05);
+  TimeRow("1", "small read, logging off: Call() + every getter / GET + parse + every field", times[0], times[1], false,
+          1.05);
   notes.push_back("Small read in two parts, library / bare (ratio, p10 – p90): the call " +
                   Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) + ".");
   libraryMedian = Median(times[0]);
@@ -347,8 +343,8 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
 }
 
 void LoggedRow(BenchEnv& env, const Config& config) {
-  ChildResult r = RunChild({"logged-calls", env.IniFolder(), env.Url(), env.LogFolder(),
-                            std::to_string(config.smallPairs)});
+  ChildResult r =
+      RunChild({"logged-calls", env.IniFolder(), env.Url(), env.LogFolder(), std::to_string(config.smallPairs)});
   TimeRow("1", "small read, logging on: the same", r["library"], r["bare"], false, 1.15);
   notes.push_back("Logging on: the library wrote " + Format("%.0f", r["log_bytes"].at(0)) + " bytes of log over " +
                   std::to_string(r["library"].size() + 1) + " calls.");
@@ -383,8 +379,8 @@ void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
   runBare();
   libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
   Pairs(config.pagePairs, runLibrary, runBare, library, bare);
-  TimeRow("2", "page of " + std::to_string(rows) + " rows: Call() + every getter / GET + parse + every field",
-          library, bare, true, 1.0);
+  TimeRow("2", "page of " + std::to_string(rows) + " rows: Call() + every getter / GET + parse + every field", library,
+          bare, true, 1.0);
   // What keeping the rows for the getters costs, which the bare side (reading the
   // tree it keeps) does not do: the same copy done on the bare side's tree.
   std::vector<double> copies;
@@ -395,10 +391,11 @@ void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
     Keep(answer.CopyRows());
     copies.push_back(SecondsSince(start));
   }
-  notes.push_back("Page time in two parts, library / bare (ratio, p10 – p90): the call " +
-                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) +
+  notes.push_back("Page time in two parts, library / bare (ratio, p10 – p90): the call " + Part(libraryCall, bareCall) +
+                  "; the reads " + Part(libraryReads, bareReads) +
                   ". Copying every field of the page's rows out of the parsed tree, which the library's getters need"
-                  " and the bare side does not do, takes " + Duration(Median(copies)) + " on its own.");
+                  " and the bare side does not do, takes " +
+                  Duration(Median(copies)) + " on its own.");
   env.ForgetRequests();
 }
 
@@ -436,8 +433,8 @@ void PageHeapRow(BenchEnv& env, const Config& config, std::size_t rows) {
                   MiB(Median(Values(bare, "held_after_call"))) + " (the parsed tree).");
   Row("2", "page peak heap, request to last read (body " + MiB(body) + ")",
       MiB(Median(l)) + " (" + Format("%.1f", Median(l) / body) + "x body)",
-      MiB(Median(b)) + " (" + Format("%.1f", Median(b) / body) + "x body)", Ratio(ratio), Spread(ratios),
-      "<= 1.00x", Met(ratio <= 1.0));
+      MiB(Median(b)) + " (" + Format("%.1f", Median(b) / body) + "x body)", Ratio(ratio), Spread(ratios), "<= 1.00x",
+      Met(ratio <= 1.0));
   env.ForgetRequests();
 }
 
@@ -462,8 +459,7 @@ void TransferRows(BenchEnv& env, const Config& config) {
   };
   std::vector<ChildResult> library, bare;
   ChildRounds(config.transferRounds, {"upload-library", env.IniFolder(), env.Url(), file},
-              {"upload-bare", env.IniFolder(), env.Url(), file}, library, bare,
-              [&] { env.ForgetRequests(); });
+              {"upload-bare", env.IniFolder(), env.Url(), file}, library, bare, [&] { env.ForgetRequests(); });
   rows("upload", library, bare);
   library.clear();
   bare.clear();
@@ -580,11 +576,12 @@ int Run(int argc, char** argv) {
   BenchEnv& env = BenchEnv::Get();
   const double loadBefore = LoadAverage();
   const auto started = Clock::now();
-  std::printf("Page %zu rows (%zu bytes), transfers %s, %zu small-read rounds, %zu page pairs, %d rounds of memory,"
-              " transfers and threads%s; %u CPUs, load average %.1f at the start.\n\n",
-              sizes.pageRows, env.PageBody().size(), MiB(static_cast<double>(sizes.fileBytes)).c_str(),
-              config.smallPairs, config.pagePairs, config.transferRounds, config.smoke ? " (smoke pass)" : "",
-              std::thread::hardware_concurrency(), loadBefore);
+  std::printf(
+      "Page %zu rows (%zu bytes), transfers %s, %zu small-read rounds, %zu page pairs, %d rounds of memory,"
+      " transfers and threads%s; %u CPUs, load average %.1f at the start.\n\n",
+      sizes.pageRows, env.PageBody().size(), MiB(static_cast<double>(sizes.fileBytes)).c_str(), config.smallPairs,
+      config.pagePairs, config.transferRounds, config.smoke ? " (smoke pass)" : "", std::thread::hardware_concurrency(),
+      loadBefore);
   const std::string request = CheckWire(env, sizes.pageRows);
 
   std::printf("| Row | Measure | Library | Bare cpprestsdk | Ratio (median) | Ratio p10 – p90 | Target | Met |\n");
@@ -600,8 +597,9 @@ int Run(int argc, char** argv) {
     ThreadRows(env, config);
   }
 
-  std::printf("\n| Floor: the small read's request and answer, same server, same run | Time per call |"
-              " Library / floor | Bare / floor |\n| --- | ---: | ---: | ---: |\n");
+  std::printf(
+      "\n| Floor: the small read's request and answer, same server, same run | Time per call |"
+      " Library / floor | Bare / floor |\n| --- | ---: | ---: | ---: |\n");
   for (const auto& [name, seconds] : floors)
     std::printf("| %s | %s | %s | %s |\n", name.c_str(), Micros(seconds).c_str(), Ratio(library / seconds).c_str(),
                 Ratio(bare / seconds).c_str());

@@ -20,8 +20,7 @@ class ZUKRCOMM_EXPORT ZUKRMiscFunc {
   static void DisableCommunication(bool disable);
 
   static int DownloadFile(const wchar_t* filePath, const wchar_t* relativeUrl, const wchar_t* serviceUrl);
-  static int DownloadFile(const char* folder, const char* fileName, const char* relativeUrl,
-                          const char* serviceUrl);
+  static int DownloadFile(const char* folder, const char* fileName, const char* relativeUrl, const char* serviceUrl);
 
   // Asks the service directory for a service's address.
   const char* GetBaseUrl(const char* serviceId, int& error);

@@ -13,13 +13,13 @@
 
 #include "ZUKRComm_export.h"
 
-#define ZUKR_SERVICE_SETTINGS_CLASS(ClassName)    \
-  class ZUKRCOMM_EXPORT ClassName {               \
-   public:                                        \
-    ClassName() = default;                        \
-    ClassName(const ClassName&) = default;        \
-    ClassName& operator=(const ClassName& other); \
-    ClassName& operator=(ClassName&& other);      \
+#define ZUKR_SERVICE_SETTINGS_CLASS(ClassName)      \
+  class ZUKRCOMM_EXPORT ClassName {                 \
+   public:                                          \
+    ClassName() = default;                          \
+    ClassName(const ClassName&) = default;          \
+    ClassName& operator=(const ClassName& other);   \
+    ClassName& operator=(ClassName&& other);        \
     static void GetBaseUrl(char* buffer, int size); \
-    static void SetBaseUrl(const char* url);      \
+    static void SetBaseUrl(const char* url);        \
   }

@@ -117,20 +117,20 @@ class ZUKRCOMM_EXPORT CIsCompanyRegistered : public ZUKRMXRestApiToken {
 };
 
 // The company's fourteen texts, shared by the registration and the update.
-#define ZUKR_MX_COMPANY_SETTERS                    \
-  bool SetUser_Name(const char* text);             \
-  bool SetUser_Phone(const char* text);            \
-  bool SetUser_Fax(const char* text);              \
-  bool SetUser_Mobile(const char* text);           \
-  bool SetUser_Email(const char* text);            \
-  bool SetAddresslineMain(const char* text);       \
-  bool SetAddresslineCo(const char* text);         \
-  bool SetBankgiroNumber(const char* text);        \
-  bool SetPlusgiroNumber(const char* text);        \
-  bool SetCity(const char* text);                  \
-  bool SetCompanyName(const char* text);           \
-  bool SetCountryCode(const char* text);           \
-  bool SetZipCode(const char* text);               \
+#define ZUKR_MX_COMPANY_SETTERS              \
+  bool SetUser_Name(const char* text);       \
+  bool SetUser_Phone(const char* text);      \
+  bool SetUser_Fax(const char* text);        \
+  bool SetUser_Mobile(const char* text);     \
+  bool SetUser_Email(const char* text);      \
+  bool SetAddresslineMain(const char* text); \
+  bool SetAddresslineCo(const char* text);   \
+  bool SetBankgiroNumber(const char* text);  \
+  bool SetPlusgiroNumber(const char* text);  \
+  bool SetCity(const char* text);            \
+  bool SetCompanyName(const char* text);     \
+  bool SetCountryCode(const char* text);     \
+  bool SetZipCode(const char* text);         \
   bool SetOrganisationNumber(const char* text)
 
 class ZUKRCOMM_EXPORT CRegisterCompany : public ZUKRMXRestApiToken {
@@ -286,9 +286,9 @@ class ZUKRCOMM_EXPORT ZUKRCaseBase : public ZUKRCReturnsCaseInfo {
 };
 
 #define ZUKR_MX_CASE_OPERATION_LIFE(Class) \
-  Class();                                  \
-  Class(const Class& other);                \
-  Class& operator=(const Class& other);     \
+  Class();                                 \
+  Class(const Class& other);               \
+  Class& operator=(const Class& other);    \
   ~Class() override
 
 class ZUKRCOMM_EXPORT CGetCase : public ZUKRCaseBase {

@@ -66,8 +66,8 @@ class ZUKRCOMM_EXPORT ZUKRGwApiBase : public ZUKRUsesCredentials {
                                         int otherwise);
   ZUKRCOMM_NO_EXPORT static unsigned int _RowCount(const std::vector<zukr::Record>* rows);
 
-  ZUKRServiceUrl service;               // baseUrl and lookupError of "VeskGateway"
-  ZUKROwned<zukr::Record> errorInfo;    // CGwErrorInfo
+  ZUKRServiceUrl service;             // baseUrl and lookupError of "VeskGateway"
+  ZUKROwned<zukr::Record> errorInfo;  // CGwErrorInfo
 };
 
 // ---- Employer declaration (AGI) ----------------------------------------------------
@@ -264,7 +264,7 @@ class ZUKRCOMM_EXPORT CGWBilformanBeraknaFormansvarde : public ZUKRGwApiBase {
 
   ZUKROwned<zukr::gateway::CGWBilformansvardeBerakningsunderlag> current;
   ZUKROwned<std::vector<zukr::gateway::CGWBilformansvardeBerakningsunderlag>> underlag;  // CGWUploadBilformansvarden
-  ZUKROwned<std::vector<zukr::Record>> formansvarden;  // CBilformansvarde rows
+  ZUKROwned<std::vector<zukr::Record>> formansvarden;                                    // CBilformansvarde rows
 };
 
 }  // namespace ZUKR_OnPremGWApi

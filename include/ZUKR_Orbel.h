@@ -22,23 +22,23 @@ namespace ZUKR_Orbel {
 ZUKR_SERVICE_SETTINGS_CLASS(ZUKROrbelMiscFunc);
 
 // The credential operations whose answer is raw text: one input, GetResult.
-#define ZUKR_ORBEL_TEXT_OPERATION(Class, Setter)          \
+#define ZUKR_ORBEL_TEXT_OPERATION(Class, Setter)                 \
   class ZUKRCOMM_EXPORT Class : public ZUKRCredentialOperation { \
-   public:                                                \
-    Class();                                              \
-    Class(const Class& other);                            \
-    Class& operator=(const Class& other);                 \
-    ~Class() override;                                    \
-                                                          \
-    void Setter(const char* value);                       \
-    /* The raw answer of the last 2xx call; null before. */ \
-    const char* GetResult();                              \
-                                                          \
-   protected:                                             \
-    int _Call() override;                                 \
-                                                          \
-    ZUKRText input; /* the setter's text */               \
-    ZUKRText result;                                      \
+   public:                                                       \
+    Class();                                                     \
+    Class(const Class& other);                                   \
+    Class& operator=(const Class& other);                        \
+    ~Class() override;                                           \
+                                                                 \
+    void Setter(const char* value);                              \
+    /* The raw answer of the last 2xx call; null before. */      \
+    const char* GetResult();                                     \
+                                                                 \
+   protected:                                                    \
+    int _Call() override;                                        \
+                                                                 \
+    ZUKRText input; /* the setter's text */                      \
+    ZUKRText result;                                             \
   }
 
 ZUKR_ORBEL_TEXT_OPERATION(CPreview, SetSerializedJson);

@@ -37,8 +37,8 @@ class ZUKRCOMM_EXPORT ZUKRPayslipApiBase : public ZUKRestBase {
   // The inputs' checks both operations share (994, 993, 992), then the base's.
   ZUKRCOMM_NO_EXPORT int _PreCallWith(const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json);
   // The course of both _Calls.
-  ZUKRCOMM_NO_EXPORT int _Send(const char* context, const char* path, RestMethod method,
-                               const char* label, const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json);
+  ZUKRCOMM_NO_EXPORT int _Send(const char* context, const char* path, RestMethod method, const char* label,
+                               const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json);
 
   ZUKRText authorizationType;
   ZUKRText authorization;

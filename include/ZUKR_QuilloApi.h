@@ -491,7 +491,8 @@ class ZUKRCOMM_EXPORT CGetArticles : public ZUKRPaginated {
   int _Call() override;
 
   ZUKRText id;
-  ZUKRText modifiedUtc;  bool showPricesWithTwoDecimals = false;
+  ZUKRText modifiedUtc;
+  bool showPricesWithTwoDecimals = false;
 };
 
 // Article account codings: one by id, or those changed since a time ("ChangedUtc").

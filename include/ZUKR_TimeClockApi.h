@@ -480,7 +480,7 @@ class ZUKRCOMM_EXPORT CUpdateWorkSchedulesExternalIdList : public CTCBase {
   int _PreCall() override;
   int _Call() override;
 
-  std::unique_ptr<zukr::BatchRecords> rows;  // CUploadWorkSchedulesExternalIds
+  std::unique_ptr<zukr::BatchRecords> rows;       // CUploadWorkSchedulesExternalIds
   std::unique_ptr<zukr::BatchRecord> currentRow;  // CUploadWorkschedulesExternalId
 };
 

@@ -8,9 +8,9 @@
 
 namespace zukr {
 
-int CredentialLogin(ZUKRServiceUrl& serviceUrl, const std::function<int()>& credentialChecks,
-                    const ZUKRText& username, const ZUKROwned<std::string>& protectedPassword,
-                    const ZUKRText& customerId, std::unique_ptr<ZUKRestClient>& client) {
+int CredentialLogin(ZUKRServiceUrl& serviceUrl, const std::function<int()>& credentialChecks, const ZUKRText& username,
+                    const ZUKROwned<std::string>& protectedPassword, const ZUKRText& customerId,
+                    std::unique_ptr<ZUKRestClient>& client) {
   int code = serviceUrl._PreCreateClient();
   if (code != 0) return code;
   code = credentialChecks();

@@ -16,8 +16,8 @@ namespace zukr {
 
 // 986 without a base URL (nothing else checked); else the result of credentialChecks
 // (ZUKRUsesCredentials::_PreCall: 998, 999, 997) when nonzero; else the new client: 0.
-int CredentialLogin(ZUKRServiceUrl& serviceUrl, const std::function<int()>& credentialChecks,
-                    const ZUKRText& username, const ZUKROwned<std::string>& protectedPassword,
-                    const ZUKRText& customerId, std::unique_ptr<ZUKRestClient>& client);
+int CredentialLogin(ZUKRServiceUrl& serviceUrl, const std::function<int()>& credentialChecks, const ZUKRText& username,
+                    const ZUKROwned<std::string>& protectedPassword, const ZUKRText& customerId,
+                    std::unique_ptr<ZUKRestClient>& client);
 
 }  // namespace zukr

@@ -20,8 +20,9 @@ void ZUKRCredentialOperation::_InitBaseUrl() { service._InitBaseUrl(); }
 
 int ZUKRCredentialOperation::_CallForText(const zukr::TextOperation& row, const std::vector<std::string>& inputs,
                                           ZUKRText& result) {
-  return zukr::CallTextOperation(row, inputs, *this, *client, service.baseUrl.get(), httpStatus, reasonPhrase,
-                                 [&result](const zukr::AnswerCourse& course) { return zukr::ReadTextResult(course, result); });
+  return zukr::CallTextOperation(
+      row, inputs, *this, *client, service.baseUrl.get(), httpStatus, reasonPhrase,
+      [&result](const zukr::AnswerCourse& course) { return zukr::ReadTextResult(course, result); });
 }
 
 int ZUKRCredentialOperation::_CallForJson(const zukr::TextOperation& row, const std::vector<std::string>& inputs,

@@ -15,8 +15,8 @@ int MakeLoginClient(ZUKRServiceUrl& serviceUrl, const ZUKRText& username,
   ScopedWipe wipePassword(password);
   std::string credentials = BasicCredentials(username ? *username : ZUKRString(), password);
   ScopedWipe wipeCredentials(credentials);
-  client = std::make_unique<ZUKRestClient>(ToWideString(serviceUrl.baseUrl), pathPrefix, U(""), U("Basic"),
-                                           credentials);
+  client =
+      std::make_unique<ZUKRestClient>(ToWideString(serviceUrl.baseUrl), pathPrefix, U(""), U("Basic"), credentials);
   return 0;
 }
 

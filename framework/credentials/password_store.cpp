@@ -6,9 +6,9 @@
 #include <cstring>
 #include <optional>
 
-#include "framework/settings/log.h"
 #include "framework/platform/data_protection.h"
 #include "framework/platform/user_store.h"
+#include "framework/settings/log.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {
@@ -153,8 +153,9 @@ std::string BasicCredentials(const std::string& username, const std::string& pas
 
   // EVP_EncodeBlock ends its output with a zero byte of its own.
   std::string encoded(4 * ((utf8.size() + 2) / 3) + 1, '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&encoded[0]),
-                                      reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&encoded[0]),
+                      reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
   encoded.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
   return encoded;
 }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "framework/http/request_runners.h"
-#include "framework/text/error_codes.h"
 #include "framework/settings/log.h"
+#include "framework/text/error_codes.h"
 #include "framework/text/text_conversion.h"
 
 namespace zukr {

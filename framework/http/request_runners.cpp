@@ -9,17 +9,16 @@
 #include <typeinfo>
 
 #include "framework/http/json_command.h"
+#include "framework/http/transport_errors.h"
 #include "framework/settings/log.h"
 #include "framework/text/error_codes.h"
-#include "framework/http/transport_errors.h"
 
 namespace zukr {
 
 std::string ExceptionTypeName(const std::exception& error) {
   const char* mangled = typeid(error).name();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   return status == 0 && demangled ? demangled.get() : mangled;
 }
 
@@ -62,17 +61,20 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
 
 int RunPostJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                 const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return WithWholeBody(client.PostJson(command).get()); }, path, baseUrl, label);
+  return RunRequest(
+      callerName, response, [&] { return WithWholeBody(client.PostJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunGetJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return WithWholeBody(client.GetJson(command).get()); }, path, baseUrl, label);
+  return RunRequest(
+      callerName, response, [&] { return WithWholeBody(client.GetJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunPutJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return WithWholeBody(client.PutJson(command).get()); }, path, baseUrl, label);
+  return RunRequest(
+      callerName, response, [&] { return WithWholeBody(client.PutJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunPutJsonNoBody(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
@@ -83,7 +85,8 @@ int RunPutJsonNoBody(const char* callerName, HttpResponse& response, ZUKRestClie
 
 int RunDeleteJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                   const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
-  return RunRequest(callerName, response, [&] { return WithWholeBody(client.DeleteJson(command).get()); }, path, baseUrl, label);
+  return RunRequest(
+      callerName, response, [&] { return WithWholeBody(client.DeleteJson(command).get()); }, path, baseUrl, label);
 }
 
 int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
@@ -91,15 +94,18 @@ int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& 
                  const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
       callerName, response,
-      [&] { return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"), response.Route())); },
+      [&] {
+        return WithWholeBody(client.PostFiles(filePaths, command, U("application/octet-stream"), response.Route()));
+      },
       path, baseUrl, label);
 }
 
-int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRestClient& client,
-                         JsonCommand& command, const std::vector<ZUKRFileWithType>& files,
-                         const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
+int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+                         const std::vector<ZUKRFileWithType>& files, const utility::string_t& path,
+                         const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command, response.Route())); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PostFilesWithJson(files, command, response.Route())); },
+      path, baseUrl, label);
 }
 
 int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,

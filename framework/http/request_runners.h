@@ -36,10 +36,9 @@ int RunDeleteJson(const char* callerName, HttpResponse& response, ZUKRestClient&
 int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                  const std::vector<utility::string_t>& filePaths, const utility::string_t& path,
                  const ZUKRString* baseUrl, const char* label = "PostFiles");
-int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRestClient& client,
-                         JsonCommand& command, const std::vector<ZUKRFileWithType>& files,
-                         const utility::string_t& path, const ZUKRString* baseUrl,
-                         const char* label = "PostFilesWithJson");
+int RunPostFilesWithJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
+                         const std::vector<ZUKRFileWithType>& files, const utility::string_t& path,
+                         const ZUKRString* baseUrl, const char* label = "PostFilesWithJson");
 // ZUKRestClient::Call with a fixed method; the label reaches only the log ("Call(Post)", "Call(Get)", ...).
 int RunCall(const char* callerName, HttpResponse& response, ZUKRestClient& client, const JsonCommand& command,
             RestMethod method, const char* label, const utility::string_t& path, const ZUKRString* baseUrl);

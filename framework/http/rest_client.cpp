@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <exception>
-#include <functional>
 #include <chrono>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -18,9 +18,9 @@
 
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
+#include "framework/http/proxy.h"
 #include "framework/platform/file_primitives.h"
 #include "framework/platform/profile_file.h"
-#include "framework/http/proxy.h"
 #include "framework/settings/settings.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
@@ -75,9 +75,7 @@ utility::string_t JoinWithOneSlash(const utility::string_t& prefix, const utilit
 
 // Wide text is UTF-8 already; text that is not valid UTF-8 fails the request rather than
 // going out as an empty body.
-std::string JsonTextBytes(const utility::string_t& text) {
-  return zukr::WideToMultiByte(text, zukr::kCodePageUtf8);
-}
+std::string JsonTextBytes(const utility::string_t& text) { return zukr::WideToMultiByte(text, zukr::kCodePageUtf8); }
 
 pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::method& method,
                                     const utility::string_t& target, JsonCommand* bodyCommand) {
@@ -237,11 +235,21 @@ pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMe
   http_client http(zukr::ServiceUri(baseUri), MakeClientConfig(baseUri));
   web::http::method verb;
   switch (method) {
-    case RestMethod::Post: verb = methods::POST; break;
-    case RestMethod::Put: verb = methods::PUT; break;
-    case RestMethod::Delete: verb = methods::DEL; break;
-    case RestMethod::Patch: verb = methods::PATCH; break;
-    default: verb = methods::GET; break;
+    case RestMethod::Post:
+      verb = methods::POST;
+      break;
+    case RestMethod::Put:
+      verb = methods::PUT;
+      break;
+    case RestMethod::Delete:
+      verb = methods::DEL;
+      break;
+    case RestMethod::Patch:
+      verb = methods::PATCH;
+      break;
+    default:
+      verb = methods::GET;
+      break;
   }
   http_request request(verb);
   request.set_request_uri(web::uri(pathPrefix + command.GetPath()));

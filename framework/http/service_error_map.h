@@ -5,8 +5,8 @@
 
 #include <cpprest/details/basic_types.h>
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 
 #include "framework/text/error_codes.h"

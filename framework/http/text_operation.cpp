@@ -89,9 +89,9 @@ int ReadJsonResult(const AnswerCourse& course, const std::function<void(const we
   }
 }
 
-int CallTextOperation(const TextOperation& row, const std::vector<utility::string_t>& inputs,
-                      ZUKRestBase& operation, ZUKRestClient& client, const ZUKRString* baseUrl, int& httpStatus,
-                      ZUKRText& reasonPhrase, const std::function<int(const AnswerCourse&)>& readSuccess) {
+int CallTextOperation(const TextOperation& row, const std::vector<utility::string_t>& inputs, ZUKRestBase& operation,
+                      ZUKRestClient& client, const ZUKRString* baseUrl, int& httpStatus, ZUKRText& reasonPhrase,
+                      const std::function<int(const AnswerCourse&)>& readSuccess) {
   // The credentials stand for the password: they leave memory with the request.
   ScopedWipe wipeCredentials(client.authorization);
   const utility::string_t jsonText = row.jsonTextBody && !inputs.empty() ? inputs.front() : utility::string_t();

@@ -49,8 +49,8 @@ int ReadJsonResult(const AnswerCourse& course, const std::function<void(const we
 
 // The course of one call. 2xx: readSuccess(course). Any other status: operation.ReasonToError().
 // A transport failure: the runner's code. The client's credentials are wiped once the request went.
-int CallTextOperation(const TextOperation& row, const std::vector<utility::string_t>& inputs,
-                      ZUKRestBase& operation, ZUKRestClient& client, const ZUKRString* baseUrl, int& httpStatus,
-                      ZUKRText& reasonPhrase, const std::function<int(const AnswerCourse&)>& readSuccess);
+int CallTextOperation(const TextOperation& row, const std::vector<utility::string_t>& inputs, ZUKRestBase& operation,
+                      ZUKRestClient& client, const ZUKRString* baseUrl, int& httpStatus, ZUKRText& reasonPhrase,
+                      const std::function<int(const AnswerCourse&)>& readSuccess);
 
 }  // namespace zukr

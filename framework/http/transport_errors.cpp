@@ -1,5 +1,5 @@
-#include "framework/text/error_codes.h"
 #include "framework/http/transport_errors.h"
+#include "framework/text/error_codes.h"
 
 #include <cerrno>
 
@@ -46,7 +46,7 @@ constexpr CodeRow kCodeRows[] = {
     {kWinHttpTimeout, kConnectTimeout},
     {kWinHttpNameNotResolved, kHostNotFound},
     {kWinHttpConnectionError, kConnectionFailed},
-    {12031, kConnectionFailed},  // connection reset
+    {12031, kConnectionFailed},    // connection reset
     {12037, kNoSecureConnection},  // certificate date invalid
     {12038, kNoSecureConnection},  // certificate name invalid
     {12157, kNoSecureConnection},  // secure channel error

@@ -10,9 +10,14 @@ namespace {
 const std::vector<utility::string_t>& JsonMediaTypes() {
   // Built on first use; the language makes the first use safe against racing threads.
   static const std::vector<utility::string_t> types = {
-      U("application/json"),       U("application/x-json"),    U("text/json"),
-      U("text/x-json"),            U("text/javascript"),       U("text/x-javascript"),
-      U("application/javascript"), U("application/x-javascript"),
+      U("application/json"),
+      U("application/x-json"),
+      U("text/json"),
+      U("text/x-json"),
+      U("text/javascript"),
+      U("text/x-javascript"),
+      U("application/javascript"),
+      U("application/x-javascript"),
   };
   return types;
 }

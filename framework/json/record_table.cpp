@@ -66,11 +66,10 @@ struct TableKeys {
   }
   std::vector<utility::string_t> keys;
   std::vector<utility::string_t> parents;  // used where the field has a parent
-  bool distinct = true;  // no value is read by two fields, so a text may be taken
+  bool distinct = true;                    // no value is read by two fields, so a text may be taken
 };
 
-std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts,
-                                   Lists lists);
+std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts, Lists lists);
 
 FieldValue ReadField(const web::json::value& object, const RecordField& field, const utility::string_t& key,
                      Texts texts, Lists lists) {
@@ -98,8 +97,8 @@ FieldValue ReadField(const web::json::value& object, const RecordField& field, c
   return std::string();
 }
 
-Record ReadRecordWithKeys(const web::json::value& object, const RecordTable& table, const TableKeys& keys,
-                          Texts texts, Lists lists) {
+Record ReadRecordWithKeys(const web::json::value& object, const RecordTable& table, const TableKeys& keys, Texts texts,
+                          Lists lists) {
   Record record;
   record.fields.reserve(table.count);
   // Fields of one nested object stand side by side: its lookup serves them all.
@@ -119,8 +118,7 @@ Record ReadRecordWithKeys(const web::json::value& object, const RecordTable& tab
   return record;
 }
 
-std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts,
-                                   Lists lists) {
+std::vector<Record> ReadRecordList(const web::json::value& array, const RecordTable& table, Texts texts, Lists lists) {
   std::vector<Record> records;
   if (!array.is_array()) return records;
   const web::json::array& elements = array.as_array();

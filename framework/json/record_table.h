@@ -36,10 +36,10 @@ struct RecordTable;
 struct RecordField {
   const char* key;  // JSON key
   FieldKind kind;
-  int member;                             // the field's place in the record (its kind's enum value)
-  const char* parent = nullptr;           // key of the nested object that holds it; null: the record itself
-  const RecordTable* records = nullptr;   // for FieldKind::Records: the kind of the list's records
-  int absent = 0;                         // for FieldKind::Int: the value when the key is not there
+  int member;                            // the field's place in the record (its kind's enum value)
+  const char* parent = nullptr;          // key of the nested object that holds it; null: the record itself
+  const RecordTable* records = nullptr;  // for FieldKind::Records: the kind of the list's records
+  int absent = 0;                        // for FieldKind::Int: the value when the key is not there
 };
 
 struct RecordTable {

@@ -1,10 +1,10 @@
 #include <exception>
 
-#include "framework/text/error_codes.h"
 #include "ZUKRBase.h"
 #include "framework/http/rest_client.h"
 #include "framework/settings/settings.h"
 #include "framework/text/empty_text.h"
+#include "framework/text/error_codes.h"
 #include "framework/text/text_conversion.h"
 
 // ---- ZUKRBase ------------------------------------------------------------

@@ -25,27 +25,27 @@ constexpr char16_t kHighControls[32] = {
 // Characters that the code page holds (Œ, Š, Ÿ, Ž, ƒ ...) are found before these.
 constexpr char32_t kLatinExtendedFirst = 0x0100;
 constexpr char kLatinExtendedBase[] =
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"  // U+0100
-    "GgGgHhHhIiIiIiIiI???JjKk?LlLlLlL"  // U+0120
-    "lLlNnNnNn???OoOoOo??RrRrRrSsSsSs"  // U+0140
-    "??TtTtTtUuUuUuUuUuUuWwYy?ZzZz???"  // U+0160
-    "bBBb???Cc?DDd????F?G???IKkl??NnO"  // U+0180
-    "Oo??Pp?????tTtTUu?VYyZz?????????"  // U+01A0
-    "?????????????AaIiOoUuUuUuUuUu?Aa"  // U+01C0
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"                    // U+0100
+    "GgGgHhHhIiIiIiIiI???JjKk?LlLlLlL"                    // U+0120
+    "lLlNnNnNn???OoOoOo??RrRrRrSsSsSs"                    // U+0140
+    "??TtTtTtUuUuUuUuUuUuWwYy?ZzZz???"                    // U+0160
+    "bBBb???Cc?DDd????F?G???IKkl??NnO"                    // U+0180
+    "Oo??Pp?????tTtTUu?VYyZz?????????"                    // U+01A0
+    "?????????????AaIiOoUuUuUuUuUu?Aa"                    // U+01C0
     "Aa\xC6\xE6GgGgKkOoOo??j???Gg??NnAa\xC6\xE6\xD8\xF8"  // U+01E0
-    "AaAaEeEeIiIiOoOoRrRrUuUuSsTt??Hh"  // U+0200
-    "Nd??ZzAaEeOoOoOoOoYylnt???ACcLTs"  // U+0220
-    "z??B??EeJj?qRrYy";                 // U+0240
+    "AaAaEeEeIiIiOoOoRrRrUuUuSsTt??Hh"                    // U+0200
+    "Nd??ZzAaEeOoOoOoOoYylnt???ACcLTs"                    // U+0220
+    "z??B??EeJj?qRrYy";                                   // U+0240
 
 constexpr char32_t kLatinAdditionalFirst = 0x1E00;
 constexpr char kLatinAdditionalBase[] =
-    "AaBbBbBbCcDdDdDdDdDdEeEeEeEeEeFf"  // U+1E00
-    "GgHhHhHhHhHhIiIiKkKkKkLlLlLlLlMm"  // U+1E20
-    "MmMmNnNnNnNnOoOoOoOoPpPpRrRrRrRr"  // U+1E40
-    "SsSsSsSsSsTtTtTtTtUuUuUuUuUuVvVv"  // U+1E60
-    "WwWwWwWwWwXxXxYyZzZzZzhtwya?????"  // U+1E80
-    "AaAaAaAaAaAaAaAaAaAaAaAaEeEeEeEe"  // U+1EA0
-    "EeEeEeEeIiIiOoOoOoOoOoOoOoOoOoOo"  // U+1EC0
+    "AaBbBbBbCcDdDdDdDdDdEeEeEeEeEeFf"   // U+1E00
+    "GgHhHhHhHhHhIiIiKkKkKkLlLlLlLlMm"   // U+1E20
+    "MmMmNnNnNnNnOoOoOoOoPpPpRrRrRrRr"   // U+1E40
+    "SsSsSsSsSsTtTtTtTtUuUuUuUuUuVvVv"   // U+1E60
+    "WwWwWwWwWwXxXxYyZzZzZzhtwya?????"   // U+1E80
+    "AaAaAaAaAaAaAaAaAaAaAaAaEeEeEeEe"   // U+1EA0
+    "EeEeEeEeIiIiOoOoOoOoOoOoOoOoOoOo"   // U+1EC0
     "OoOoUuUuUuUuUuUuUuYyYyYyYy????Yy";  // U+1EE0
 
 static_assert(sizeof(kLatinExtendedBase) - 1 == 0x250 - 0x100, "one base letter per character");
@@ -111,8 +111,7 @@ char32_t Cp1252ToCodePoint(unsigned char byte) {
 }
 
 unsigned char CodePointToCp1252(char32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-    return static_cast<unsigned char>(codePoint);
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<unsigned char>(codePoint);
   for (unsigned i = 0; i < 32; ++i) {
     if (kHighControls[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
   }

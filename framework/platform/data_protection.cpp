@@ -145,10 +145,8 @@ bool ProtectWithKey(const UserKey& key, const std::string& plain, const std::str
   auto* out = reinterpret_cast<unsigned char*>(&blob[cipherAt]);
   int len = 0;
   int tail = 0;
-  if ((!plain.empty() &&
-       EVP_CipherUpdate(ctx.get(), out, &len, Bytes(plain), static_cast<int>(plain.size())) != 1) ||
-      EVP_CipherFinal_ex(ctx.get(), out + len, &tail) != 1 ||
-      static_cast<std::size_t>(len + tail) != plain.size() ||
+  if ((!plain.empty() && EVP_CipherUpdate(ctx.get(), out, &len, Bytes(plain), static_cast<int>(plain.size())) != 1) ||
+      EVP_CipherFinal_ex(ctx.get(), out + len, &tail) != 1 || static_cast<std::size_t>(len + tail) != plain.size() ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes), out + plain.size()) != 1) {
     blob.clear();
     return false;
@@ -156,8 +154,8 @@ bool ProtectWithKey(const UserKey& key, const std::string& plain, const std::str
   return true;
 }
 
-bool UnprotectWithKey(const UserKey& key, const std::string& blob, const std::string& entropy,
-                      std::string& plain, std::string& description) {
+bool UnprotectWithKey(const UserKey& key, const std::string& blob, const std::string& entropy, std::string& plain,
+                      std::string& description) {
   if (blob.size() < kBlobPrefixBytes || blob.compare(0, 4, kBlobMagic, 4) != 0 ||
       static_cast<unsigned char>(blob[4]) != kBlobVersion) {
     return false;
@@ -173,8 +171,8 @@ bool UnprotectWithKey(const UserKey& key, const std::string& blob, const std::st
   if (cipherBytes > kMaxPartBytes) return false;
 
   CipherCtx ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || !StartCipher(ctx.get(), false, key, Bytes(blob) + ivAt,
-                           AuthenticatedData(blob.substr(0, ivAt), entropy))) {
+  if (!ctx ||
+      !StartCipher(ctx.get(), false, key, Bytes(blob) + ivAt, AuthenticatedData(blob.substr(0, ivAt), entropy))) {
     return false;
   }
   // GCM reports a wrong tag only at the end; what was decrypted before that is
@@ -187,8 +185,7 @@ bool UnprotectWithKey(const UserKey& key, const std::string& blob, const std::st
   bool ok = (cipherBytes == 0 ||
              EVP_CipherUpdate(ctx.get(), out, &len, Bytes(blob) + cipherAt, static_cast<int>(cipherBytes)) == 1) &&
             EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes), &tag[0]) == 1 &&
-            EVP_CipherFinal_ex(ctx.get(), out + len, &tail) == 1 &&
-            static_cast<std::size_t>(len + tail) == cipherBytes;
+            EVP_CipherFinal_ex(ctx.get(), out + len, &tail) == 1 && static_cast<std::size_t>(len + tail) == cipherBytes;
   if (!ok) {
     WipeString(plain);
     return false;
@@ -209,8 +206,7 @@ bool ProtectData(const std::string& plain, const std::string& descriptionUtf8, c
   return LoadKey(true, key) && ProtectWithKey(key, plain, descriptionUtf8, entropy, blob);
 }
 
-bool UnprotectData(const std::string& blob, const std::string& entropy, std::string& plain,
-                   std::string* description) {
+bool UnprotectData(const std::string& blob, const std::string& entropy, std::string& plain, std::string* description) {
   WipeString(plain);
   if (description) description->clear();
   if (entropy.size() > kMaxPartBytes) return false;

@@ -20,13 +20,12 @@ namespace zukr::platform {
 // buffer, cut to size - 1 bytes and ended by a zero. Returns the number of bytes
 // copied, the zero not counted; 0 and the buffer untouched when buffer is null or
 // size is 0.
-unsigned long ProfileGetString(const char* section, const char* key, const char* defaultValue,
-                               char* buffer, unsigned long size, const char* path);
+unsigned long ProfileGetString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                               unsigned long size, const char* path);
 
 // As if read into a buffer of bufferSize bytes: at most bufferSize - 1 bytes.
-std::string ProfileGetString(const std::string& section, const std::string& key,
-                             const std::string& defaultValue, const std::string& path,
-                             unsigned long bufferSize);
+std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                             const std::string& path, unsigned long bufferSize);
 
 // An optional sign, then decimal digits or "0x" and hex digits, up to the first other
 // character (0 when no digit comes); the default only when the key is missing or its

@@ -40,11 +40,16 @@ unsigned char FoldCase(unsigned char c) {
   // Windows-1252: à..þ over À..Þ, except ÷ (0xF7), whose place above × holds no letter.
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
   switch (c) {
-    case 0x9A: return 0x8A;  // š Š
-    case 0x9C: return 0x8C;  // œ Œ
-    case 0x9E: return 0x8E;  // ž Ž
-    case 0xFF: return 0x9F;  // ÿ Ÿ
-    default: return c;
+    case 0x9A:
+      return 0x8A;  // š Š
+    case 0x9C:
+      return 0x8C;  // œ Œ
+    case 0x9E:
+      return 0x8E;  // ž Ž
+    case 0xFF:
+      return 0x9F;  // ÿ Ÿ
+    default:
+      return c;
   }
 }
 
@@ -123,9 +128,12 @@ LoadResult LoadStore(const std::string& folder, Entries& entries) {
   entries.clear();
   std::string bytes;
   switch (ReadWholeFile(StorePath(folder), kMaxStoreBytes, bytes)) {
-    case FileReadResult::kMissing: return LoadResult::kMissing;
-    case FileReadResult::kFailed: return LoadResult::kDamaged;
-    case FileReadResult::kOk: break;
+    case FileReadResult::kMissing:
+      return LoadResult::kMissing;
+    case FileReadResult::kFailed:
+      return LoadResult::kDamaged;
+    case FileReadResult::kOk:
+      break;
   }
   return ParseStore(bytes, entries) ? LoadResult::kOk : LoadResult::kDamaged;
 }
@@ -200,9 +208,12 @@ QueryStatus UserStore::QueryValue(const std::string& name, std::string& data, st
   data.clear();
   Entries entries;
   switch (LoadStore(folder_, entries)) {
-    case LoadResult::kMissing: return QueryStatus::kMissing;
-    case LoadResult::kDamaged: return QueryStatus::kDamaged;
-    case LoadResult::kOk: break;
+    case LoadResult::kMissing:
+      return QueryStatus::kMissing;
+    case LoadResult::kDamaged:
+      return QueryStatus::kDamaged;
+    case LoadResult::kOk:
+      break;
   }
   auto it = FindEntry(entries, name);
   if (it == entries.end()) return QueryStatus::kMissing;

@@ -51,8 +51,7 @@ class UserStore {
   bool SetValue(const std::string& name, const std::string& data) const;
   // False when there is no such value, as well as on failure.
   bool DeleteValue(const std::string& name) const;
-  QueryStatus QueryValue(const std::string& name, std::string& data,
-                         std::size_t maxBytes = kDefaultQueryLimit) const;
+  QueryStatus QueryValue(const std::string& name, std::string& data, std::size_t maxBytes = kDefaultQueryLimit) const;
 
   const std::string& folder() const { return folder_; }
 

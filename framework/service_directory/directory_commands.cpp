@@ -1,7 +1,7 @@
 #include "framework/service_directory/directory_commands.h"
 
-#include "framework/json/json_readers.h"
 #include "framework/http/url_encoding.h"
+#include "framework/json/json_readers.h"
 
 namespace zukr {
 

@@ -3,17 +3,17 @@
 #include <utility>
 #include <vector>
 
-#include "framework/text/error_codes.h"
 #include "ZUKR_ServiceDirectory.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
-#include "framework/settings/log.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/entry_count.h"
 #include "framework/service_directory/directory_commands.h"
 #include "framework/service_directory/directory_settings.h"
+#include "framework/settings/log.h"
 #include "framework/text/empty_text.h"
+#include "framework/text/error_codes.h"
 #include "framework/text/text_conversion.h"
 
 namespace {
@@ -96,8 +96,8 @@ int CGetService::_PreCall() {
 int CGetService::_Call() {
   zukr::CGetServiceCmd command(_CountryInForce(), zukr::ToWideString(serviceId));
   DirectoryReply reply;
-  const int code =
-      GetFromDirectory("ZUKR_ServiceDirectory::CGetService::_Call()", *client, command, httpStatus, reasonPhrase, reply);
+  const int code = GetFromDirectory("ZUKR_ServiceDirectory::CGetService::_Call()", *client, command, httpStatus,
+                                    reasonPhrase, reply);
   if (code != 0) return code;
   if (!reply.success) return ReasonToError();
   entry.reset();
@@ -118,9 +118,7 @@ bool CGetServices::AddService(const char* id) {
   return true;
 }
 
-unsigned int CGetServices::GetNumberOfServices() {
-  return zukr::EntryCount(entries.get());
-}
+unsigned int CGetServices::GetNumberOfServices() { return zukr::EntryCount(entries.get()); }
 
 const char* CGetServices::GetId(unsigned int i) {
   return entries && i < entries->size() ? _TmpText((*entries)[i].id) : nullptr;
@@ -136,8 +134,8 @@ int CGetServices::_Call() {
     for (const ZUKRString& id : *serviceIds) ids.push_back(zukr::AnsiToWide(id));
   zukr::CGetServicesCmd command(_CountryInForce(), std::move(ids));
   DirectoryReply reply;
-  const int code =
-      GetFromDirectory("ZUKR_ServiceDirectory::CGetServices::_Call()", *client, command, httpStatus, reasonPhrase, reply);
+  const int code = GetFromDirectory("ZUKR_ServiceDirectory::CGetServices::_Call()", *client, command, httpStatus,
+                                    reasonPhrase, reply);
   if (code != 0) return code;
   if (!reply.success) return ReasonToError();
   std::vector<ServiceEntry>& list = entries.emplace();

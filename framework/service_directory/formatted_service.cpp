@@ -1,8 +1,8 @@
 #include <string>
 
-#include "framework/text/error_codes.h"
 #include "ZUKR_ServiceDirectory.h"
 #include "framework/credentials/md5_hash.h"
+#include "framework/text/error_codes.h"
 #include "framework/text/text_conversion.h"
 
 namespace {
@@ -98,8 +98,7 @@ const char* CGetFormattedService::GetUnFormattedUri() {
   if (!entries || entries->empty()) return nullptr;
   const std::vector<ServiceEntry>& list = *entries;
   const std::string* chosen = &list[0].uri;
-  if (list.size() >= 2 && !(HasText(suffix) && EndsWith(zukr::WideToAnsi(list[0].id), *suffix)))
-    chosen = &list[1].uri;
+  if (list.size() >= 2 && !(HasText(suffix) && EndsWith(zukr::WideToAnsi(list[0].id), *suffix))) chosen = &list[1].uri;
   return _TmpText(*chosen);
 }
 
@@ -129,7 +128,8 @@ const char* CGetFormattedService::GetFormattedUri() {
       {"(#variant)", &CGetFormattedService::variant}, {"(#version)", &CGetFormattedService::version},
       {"(#query)", &CGetFormattedService::query},     {"(#cshid)", &CGetFormattedService::cshid},
   };
-  for (const auto& placeholder : kPlaceholders) ReplaceFirst(text, placeholder.name, TextOrEmpty(this->*placeholder.field));
+  for (const auto& placeholder : kPlaceholders)
+    ReplaceFirst(text, placeholder.name, TextOrEmpty(this->*placeholder.field));
 
   if (productLink) {
     if (chatbot) {

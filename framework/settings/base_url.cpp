@@ -1,5 +1,5 @@
-#include "framework/text/error_codes.h"
 #include "framework/settings/base_url.h"
+#include "framework/text/error_codes.h"
 
 #include <cctype>
 #include <mutex>
@@ -109,7 +109,9 @@ int ZUKRServiceUrl::_PreCreateClient() {
   return baseUrl->empty() ? zukr::kUrlInitFailed : 0;
 }
 
-void ZUKRServiceUrl::_InitBaseUrl() { zukr::ResolveServiceBaseUrl(baseUrl.emplace(), section_, serviceId_, lookupError); }
+void ZUKRServiceUrl::_InitBaseUrl() {
+  zukr::ResolveServiceBaseUrl(baseUrl.emplace(), section_, serviceId_, lookupError);
+}
 
 int ZUKRServiceUrl::_ReInitBaseUrl(int error) {
   return zukr::ReResolveServiceBaseUrl(error, baseUrl.emplace(), section_, serviceId_);

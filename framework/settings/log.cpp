@@ -24,8 +24,8 @@ bool IsSecretKey(const utility::string_t& key) {
   std::string lower;
   lower.reserve(key.size());
   for (char c : key) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  static const char* const kSecretParts[] = {"password", "passwd", "token", "secret", "authorization",
-                                             "apikey", "api_key"};
+  static const char* const kSecretParts[] = {"password",      "passwd", "token",  "secret",
+                                             "authorization", "apikey", "api_key"};
   for (const char* part : kSecretParts) {
     if (lower.find(part) != std::string::npos) return true;
   }
@@ -118,8 +118,8 @@ void LogException(const char* what, const char* typeName, const char* baseUrl, c
   WriteLogLine(message.c_str(), context);
 }
 
-void LogExceptionAndValue(const web::json::value& value, const char* what, const char* typeName,
-                          const char* baseUrl, const std::string& path, const char* context) {
+void LogExceptionAndValue(const web::json::value& value, const char* what, const char* typeName, const char* baseUrl,
+                          const std::string& path, const char* context) {
   LogException(what, typeName, baseUrl, path, context);
   LogJsonValue(value, nullptr);
 }
@@ -127,8 +127,9 @@ void LogExceptionAndValue(const web::json::value& value, const char* what, const
 void LogHttpResult(int status, const char* reasonPhrase, const char* baseUrl, const std::string& path,
                    const char* context) {
   if (!IsLoggingEnabled()) return;
-  std::string message = "HttpStatus: " + std::to_string(status) + " ReasonPhrase: " +
-                        (reasonPhrase ? reasonPhrase : "") + ";" + (baseUrl ? baseUrl : "") + WideToAnsi(path);
+  std::string message = "HttpStatus: " + std::to_string(status) +
+                        " ReasonPhrase: " + (reasonPhrase ? reasonPhrase : "") + ";" + (baseUrl ? baseUrl : "") +
+                        WideToAnsi(path);
   WriteLogLine(message.c_str(), context);
 }
 

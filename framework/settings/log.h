@@ -27,8 +27,8 @@ void LogJsonValue(const web::json::value& value, const char* context, std::initi
 // what, ", Exception type: ", typeName, ";", baseUrl, path.
 void LogException(const char* what, const char* typeName, const char* baseUrl, const std::string& path,
                   const char* context);
-void LogExceptionAndValue(const web::json::value& value, const char* what, const char* typeName,
-                          const char* baseUrl, const std::string& path, const char* context);
+void LogExceptionAndValue(const web::json::value& value, const char* what, const char* typeName, const char* baseUrl,
+                          const std::string& path, const char* context);
 // "HttpStatus: ", status, " ReasonPhrase: ", reason, ";", baseUrl, path.
 void LogHttpResult(int status, const char* reasonPhrase, const char* baseUrl, const std::string& path,
                    const char* context);

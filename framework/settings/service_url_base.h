@@ -4,12 +4,12 @@
 // forward to it. Used at namespace scope in the class's namespace, followed by ";".
 #pragma once
 
-#define ZUKR_SERVICE_URL_BASE_IMPL(Class, section, serviceId)                      \
-  Class::Class() : service(section, serviceId) {}                                  \
-  Class::Class(const Class& other) = default;                                      \
-  Class& Class::operator=(const Class& other) = default;                           \
-  Class::~Class() = default;                                                       \
-  int Class::_PreCreateClient() { return service._PreCreateClient(); }             \
-  void Class::_InitBaseUrl() { service._InitBaseUrl(); }                           \
-  int Class::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }   \
+#define ZUKR_SERVICE_URL_BASE_IMPL(Class, section, serviceId)                    \
+  Class::Class() : service(section, serviceId) {}                                \
+  Class::Class(const Class& other) = default;                                    \
+  Class& Class::operator=(const Class& other) = default;                         \
+  Class::~Class() = default;                                                     \
+  int Class::_PreCreateClient() { return service._PreCreateClient(); }           \
+  void Class::_InitBaseUrl() { service._InitBaseUrl(); }                         \
+  int Class::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); } \
   static_assert(true, "")

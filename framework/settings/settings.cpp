@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ZUKRMiscFunc.h"
-#include "framework/settings/log.h"
 #include "framework/platform/process_info.h"
 #include "framework/platform/profile_file.h"
+#include "framework/settings/log.h"
 
 namespace zukr {
 namespace {

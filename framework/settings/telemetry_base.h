@@ -11,6 +11,6 @@ constexpr const char* kTelemetrySection = "Telemetry";
 constexpr const char* kTelemetryServiceId = "BaseUrl.Telemetry";
 }  // namespace zukr
 
-#define ZUKR_TELEMETRY_BASE_IMPL()                                                       \
-  ZUKR_SERVICE_SETTINGS_IMPL(ZUKRTEMiscFunc, ::zukr::kTelemetrySection);                 \
+#define ZUKR_TELEMETRY_BASE_IMPL()                                       \
+  ZUKR_SERVICE_SETTINGS_IMPL(ZUKRTEMiscFunc, ::zukr::kTelemetrySection); \
   ZUKR_SERVICE_URL_BASE_IMPL(ZUKRTEBase, ::zukr::kTelemetrySection, ::zukr::kTelemetryServiceId)

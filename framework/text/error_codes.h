@@ -6,15 +6,15 @@ namespace zukr {
 
 enum ErrorCode : int {
   kOk = 0,
-  kLibraryInternalError = 600,       // an operation without a _Call of its own
-  kRecordNotFound = 666,             // a reference to a record that does not exist
-  kNetworkProblem = 893,             // a transport failure without a closer code
-  kNoSecureConnection = 894,         // TLS could not be set up
-  kConnectionFailed = 895,           // refused or reset
+  kLibraryInternalError = 600,  // an operation without a _Call of its own
+  kRecordNotFound = 666,        // a reference to a record that does not exist
+  kNetworkProblem = 893,        // a transport failure without a closer code
+  kNoSecureConnection = 894,    // TLS could not be set up
+  kConnectionFailed = 895,      // refused or reset
   kConnectTimeout = 896,
   kHostNotFound = 897,
-  kUnreadableAnswer = 898,           // an answer body that cannot be read
-  kCallFailed = 899,                 // the request did not get out or no answer came
+  kUnreadableAnswer = 898,  // an answer body that cannot be read
+  kCallFailed = 899,        // the request did not get out or no answer came
   kServiceInternalError = 900,
   kFiscalYearNotFound = 950,
   kNoContact = 951,
@@ -37,7 +37,7 @@ enum ErrorCode : int {
   kTemporaryError = 985,
   kUrlInitFailed = 986,
   kProgramError = 987,
-  kLoginRefused = 988,               // also: the authorization of a request is missing
+  kLoginRefused = 988,  // also: the authorization of a request is missing
   kMissingInput5 = 990,
   kMissingInput4 = 991,
   kMissingInput3 = 992,

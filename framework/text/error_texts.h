@@ -42,10 +42,10 @@ const ErrorTextRow* ErrorTextRows(std::size_t& count);
 // A language's column of the rows and the texts for codes without a row.
 struct ErrorTextLanguage {
   const char* ErrorTextRow::*text;
-  const char* unknownServerError;    // 100 to 199
-  const char* serverNotResponding;   // 200 to 299 and 500 to 599
-  const char* communicationFailed;   // 400 to 499
-  const char* unknownErrorFormat;    // every other code; one "%d" for the code
+  const char* unknownServerError;   // 100 to 199
+  const char* serverNotResponding;  // 200 to 299 and 500 to 599
+  const char* communicationFailed;  // 400 to 499
+  const char* unknownErrorFormat;   // every other code; one "%d" for the code
 };
 
 extern const ErrorTextLanguage kSwedishErrorTexts;

@@ -60,8 +60,7 @@ std::string WideToMultiByte(const std::string& wide, unsigned codePage) {
       if (!platform::IsValidUtf8(text)) ThrowNoMapping();
       return std::string(text);
     default:
-      throw std::system_error(kErrorInvalidParameter, ConversionCategory(),
-                              "code page " + std::to_string(codePage));
+      throw std::system_error(kErrorInvalidParameter, ConversionCategory(), "code page " + std::to_string(codePage));
   }
 }
 

@@ -105,16 +105,16 @@ std::string NewGuidHex() {
   unsigned char bytes[16];
   if (RAND_bytes(bytes, sizeof bytes) != 1) return std::string();
   // The fields of a GUID, with the version (4, random) and the variant (RFC 4122).
-  const std::uint32_t data1 = std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-                              std::uint32_t{bytes[2]} << 8 | bytes[3];
+  const std::uint32_t data1 =
+      std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
   const unsigned data2 = unsigned{bytes[4]} << 8 | bytes[5];
   const unsigned data3 = ((unsigned{bytes[6]} << 8 | bytes[7]) & 0x0FFF) | 0x4000;
   unsigned char* data4 = bytes + 8;
   data4[0] = static_cast<unsigned char>((data4[0] & 0x3F) | 0x80);
   char text[33];
   std::snprintf(text, sizeof text, "%.08x%.04x%.04x%.02x%.02x%.02x%.02x%.02x%.02x%.02x%.02x",
-                static_cast<unsigned>(data1), data2, data3, data4[0], data4[1], data4[2], data4[3], data4[4],
-                data4[5], data4[6], data4[7]);
+                static_cast<unsigned>(data1), data2, data3, data4[0], data4[1], data4[2], data4[3], data4[4], data4[5],
+                data4[6], data4[7]);
   return std::string(text);
 }
 

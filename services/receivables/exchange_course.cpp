@@ -5,9 +5,8 @@
 namespace zukr {
 namespace receivables {
 
-int RunExchangeCourse(const Exchange& parts, const char* nameSpace, const char* className,
-                      const LabelledRunner& runner, JsonCommand& command, const SuccessStep& readSuccess,
-                      const FailureStep& readFailure) {
+int RunExchangeCourse(const Exchange& parts, const char* nameSpace, const char* className, const LabelledRunner& runner,
+                      JsonCommand& command, const SuccessStep& readSuccess, const FailureStep& readFailure) {
   AnswerCourse course(nameSpace, className, parts.service.baseUrl.get(), command.GetPath());
   const int code = runner(course.Context(), course.Response(), parts.client, command, course.LoggedPath(),
                           parts.service.baseUrl.get());

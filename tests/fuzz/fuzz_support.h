@@ -10,12 +10,12 @@
 #include <vector>
 
 // A broken property is a finding like a crash: abort() makes libFuzzer keep the input.
-#define ZUKR_FUZZ_CHECK(condition)                                                        \
-  do {                                                                                    \
-    if (!(condition)) {                                                                   \
+#define ZUKR_FUZZ_CHECK(condition)                                                          \
+  do {                                                                                      \
+    if (!(condition)) {                                                                     \
       std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                       \
-    }                                                                                     \
+      std::abort();                                                                         \
+    }                                                                                       \
   } while (0)
 
 namespace zukr::fuzz {

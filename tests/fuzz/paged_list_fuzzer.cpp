@@ -15,14 +15,14 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "framework/platform/profile_file.h"
 #include "framework/json/record_table.h"
+#include "framework/platform/profile_file.h"
 #include "framework/settings/settings.h"
 #include "fuzz/fuzz_support.h"
 #include "services/accounting/quilloapi/api_access.h"
 #include "services/accounting/quilloapi/paged_list.h"
-#include "support/service_env.h"
 #include "support/loopback_server.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 using namespace zukr;
@@ -77,7 +77,8 @@ class CGetFuzzRows : public ZUKR_QuilloApi::ZUKRPaginated {
       (void)Access::Int(*this, i, Row::Lines, j, Line::Count);
     }
     const unsigned int tags = Access::Count(*this, i, Row::Tags);
-    for (unsigned int j = 0; j <= tags; ++j) ZUKR_FUZZ_CHECK((Access::ListText(*this, i, Row::Tags, j) != nullptr) == (j < tags));
+    for (unsigned int j = 0; j <= tags; ++j)
+      ZUKR_FUZZ_CHECK((Access::ListText(*this, i, Row::Tags, j) != nullptr) == (j < tags));
   }
 
  protected:
@@ -163,8 +164,7 @@ struct Services {
     api.Reset();
     directory.Reset();
     api.SetHandler([answer](const test::RecordedRequest&) { return test::Response::NotHttp(answer); });
-    directory.SetHandler(
-        [this](const test::RecordedRequest&) { return test::Response::Json(200, directoryAnswer); });
+    directory.SetHandler([this](const test::RecordedRequest&) { return test::Response::Json(200, directoryAnswer); });
   }
 
   // The list asked for its own path, with nothing but the paging it was given (none).

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/system_proxy.h"
 #include "framework/http/proxy.h"
+#include "framework/platform/system_proxy.h"
 #include "fuzz/fuzz_support.h"
 #include "support/scoped_env.h"
 

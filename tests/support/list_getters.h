@@ -1,7 +1,6 @@
-// A table-driven check of a paged list's row getters (and of the lists inside a row): each getter is listed with its JSON
-// key, one answer of two rows is made from the table, and every getter must read its own
-// key with its own type (row 0), give the empty value for a key of another JSON type
-// (row 1) and its empty value past the end (row 2).
+// A table-driven check of a paged list's row getters (and of the lists inside a row): each getter is listed with its
+// JSON key, one answer of two rows is made from the table, and every getter must read its own key with its own type
+// (row 0), give the empty value for a key of another JSON type (row 1) and its empty value past the end (row 2).
 #pragma once
 
 #include <gtest/gtest.h>

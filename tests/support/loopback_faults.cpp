@@ -56,12 +56,11 @@ bool ForEachBodyPiece(const Response& r, std::uint64_t limit, std::size_t piece,
   return true;
 }
 
-
 }  // namespace
 
 // Sends one answer (or its fault); true when the connection stays open.
-bool WriteAnswer(Conn& c, const StopSignal& stop, const ServerOptions& options, bool clientWantsClose,
-                 bool headRequest, Response r) {
+bool WriteAnswer(Conn& c, const StopSignal& stop, const ServerOptions& options, bool clientWantsClose, bool headRequest,
+                 Response r) {
   milliseconds hold = std::max(options.maxHold, milliseconds(0));
   if (r.delay.count() > 0 && stop.SleepFor(std::min(r.delay, hold))) return false;
   auto deadline = Clock::now() + hold;
@@ -87,8 +86,7 @@ bool WriteAnswer(Conn& c, const StopSignal& stop, const ServerOptions& options, 
       break;
   }
 
-  const bool bodyFault = r.fault == Fault::CloseInBody || r.fault == Fault::ResetInBody ||
-                         r.fault == Fault::CutChunk;
+  const bool bodyFault = r.fault == Fault::CloseInBody || r.fault == Fault::ResetInBody || r.fault == Fault::CutChunk;
   if (bodyFault && (r.producer.fill ? r.producer.size == 0 : r.body.empty())) {
     r.producer = {};
     r.body = PatternBytes(64);

@@ -75,8 +75,7 @@ inline bool ListHasToken(std::string_view list, std::string_view token) {
 }
 
 inline bool HeadersHave(const HeaderList& headers, std::string_view name) {
-  return std::any_of(headers.begin(), headers.end(),
-                     [&](const auto& h) { return EqualsNoCase(h.first, name); });
+  return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return EqualsNoCase(h.first, name); });
 }
 
 inline std::string Hex(const unsigned char* p, std::size_t n) {
@@ -93,8 +92,7 @@ inline std::string Hex(const unsigned char* p, std::size_t n) {
 class Sha256 {
  public:
   Sha256() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(ctx_, EVP_sha256(), nullptr) != 1)
-      throw std::runtime_error("SHA-256 unavailable");
+    if (!ctx_ || EVP_DigestInit_ex(ctx_, EVP_sha256(), nullptr) != 1) throw std::runtime_error("SHA-256 unavailable");
   }
   ~Sha256() { EVP_MD_CTX_free(ctx_); }
   Sha256(const Sha256&) = delete;
@@ -195,7 +193,6 @@ inline bool WaitReady(int fd, short events, const StopSignal& stop, Clock::time_
   }
 }
 
-
 // A non-blocking connect to a loopback address; -1 when it fails.
 inline int ConnectTo(const sockaddr* addr, socklen_t len, const StopSignal& stop) {
   int fd = socket(addr->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -255,8 +252,7 @@ class Conn {
       ssize_t r = recv(fd_, buf, n, MSG_DONTWAIT);
       if (r >= 0) return static_cast<long>(r);
       if (errno == EINTR) continue;
-      if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitReady(fd_, POLLIN, stop_, deadline))
-        continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitReady(fd_, POLLIN, stop_, deadline)) continue;
       return -1;
     }
   }
@@ -284,9 +280,7 @@ class Conn {
         continue;
       }
       if (r < 0 && errno == EINTR) continue;
-      if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-          WaitReady(fd_, POLLOUT, stop_, deadline))
-        continue;
+      if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitReady(fd_, POLLOUT, stop_, deadline)) continue;
       return false;
     }
     return true;
@@ -553,7 +547,7 @@ inline bool ParseChunkSize(std::string_view line, std::uint64_t& out) {
 // Malformed framing gives Malformed; a body cut off gives Ok with
 // req.complete false.
 inline Parse ReadRequestBody(Reader& rd, RecordedRequest& req, std::size_t maxStored,
-                      const std::function<bool(std::string_view)>& forward) {
+                             const std::function<bool(std::string_view)>& forward) {
   BodyRecorder rec(req, maxStored);
   auto sink = [&](const char* p, std::size_t n) {
     rec.Add(p, n);
@@ -613,12 +607,12 @@ inline std::string StatusHead(int status, const std::string& reason, const Heade
 inline void SendSimple(Conn& c, int status, milliseconds idle) {
   std::string reason = ReasonPhrase(status);
   std::string body = reason + "\n";
-  c.Write(StatusHead(status, reason,
-                     {{"Content-Type", "text/plain"},
-                      {"Content-Length", std::to_string(body.size())},
-                      {"Connection", "close"}}) +
-              body,
-          Clock::now() + idle);
+  c.Write(
+      StatusHead(
+          status, reason,
+          {{"Content-Type", "text/plain"}, {"Content-Length", std::to_string(body.size())}, {"Connection", "close"}}) +
+          body,
+      Clock::now() + idle);
   c.Finish();
 }
 
@@ -657,8 +651,7 @@ class Acceptor {
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
     socklen_t len = sizeof addr;
-    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        listen(listenFd_, 128) != 0 ||
+    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listenFd_, 128) != 0 ||
         getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
       close(listenFd_);
       listenFd_ = -1;
@@ -722,7 +715,6 @@ class Acceptor {
   std::list<Worker> workers_;
 };
 
-
 // A mutex-guarded list of recorded requests with a wait for their number.
 class RequestLog {
  public:
@@ -779,7 +771,7 @@ SSL_CTX* TlsContext(const TlsIdentity& identity);
 const std::string& TlsPemPath(const TlsIdentity& identity);
 
 // Sends one answer, or its fault (loopback_faults.cpp); true when the connection stays open.
-bool WriteAnswer(Conn& c, const StopSignal& stop, const ServerOptions& options, bool clientWantsClose,
-                 bool headRequest, Response r);
+bool WriteAnswer(Conn& c, const StopSignal& stop, const ServerOptions& options, bool clientWantsClose, bool headRequest,
+                 Response r);
 
 }  // namespace zukr::test::loopback_detail

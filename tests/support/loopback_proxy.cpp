@@ -6,7 +6,6 @@ namespace {
 
 using namespace loopback_detail;
 
-
 // Parsed "http://host:port/path" or CONNECT authority.
 struct Target {
   std::string host;  // without brackets
@@ -56,7 +55,8 @@ bool LoopbackAddress(const std::string& host, std::uint16_t port, sockaddr_stora
   std::memset(&out, 0, sizeof out);
   in_addr v4{};
   in6_addr v6{};
-  if (EqualsNoCase(host, "localhost") || (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127)) {
+  if (EqualsNoCase(host, "localhost") ||
+      (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127)) {
     if (EqualsNoCase(host, "localhost")) v4.s_addr = htonl(INADDR_LOOPBACK);
     auto* a = reinterpret_cast<sockaddr_in*>(&out);
     a->sin_family = AF_INET;
@@ -151,8 +151,7 @@ struct LoopbackProxy::Impl : Acceptor {
     Reader urd(up, options.idleTimeout);
     std::string statusLine;
     HeaderList headers;
-    if (urd.Line(statusLine, nullptr, kMaxLine) != Got::Ok ||
-        ReadHeaderLines(urd, headers, nullptr) != Parse::Ok)
+    if (urd.Line(statusLine, nullptr, kMaxLine) != Got::Ok || ReadHeaderLines(urd, headers, nullptr) != Parse::Ok)
       return SendSimple(c, 502, options.idleTimeout);
     std::string head = statusLine + "\r\n";
     for (const auto& h : headers)
@@ -180,8 +179,7 @@ struct LoopbackProxy::Impl : Acceptor {
         Conn& from = i == 0 ? c : up;
         Conn& to = i == 0 ? up : c;
         long n = from.Read(buf.data(), buf.size(), Deadline());
-        if (n <= 0 || !to.Write(std::string_view(buf.data(), static_cast<std::size_t>(n)), Deadline()))
-          return;
+        if (n <= 0 || !to.Write(std::string_view(buf.data(), static_cast<std::size_t>(n)), Deadline())) return;
       }
     }
   }

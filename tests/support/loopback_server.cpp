@@ -28,8 +28,8 @@ std::string RecordedRequest::HeaderValue(std::string_view name, std::string_view
 }
 
 std::size_t RecordedRequest::HeaderCount(std::string_view name) const {
-  return static_cast<std::size_t>(std::count_if(
-      headers.begin(), headers.end(), [&](const auto& h) { return EqualsNoCase(h.first, name); }));
+  return static_cast<std::size_t>(
+      std::count_if(headers.begin(), headers.end(), [&](const auto& h) { return EqualsNoCase(h.first, name); }));
 }
 
 BodyProducer PatternBody(std::uint64_t size) { return BodyProducer{size, FillPattern}; }
@@ -71,19 +71,44 @@ std::string Sha256HexOfFile(const std::string& path) {
 }
 
 std::string ReasonPhrase(int status) {
-  static const std::pair<int, const char*> table[] = {
-      {100, "Continue"}, {101, "Switching Protocols"}, {200, "OK"}, {201, "Created"},
-      {202, "Accepted"}, {203, "Non-Authoritative Information"}, {204, "No Content"},
-      {206, "Partial Content"}, {301, "Moved Permanently"}, {302, "Found"}, {303, "See Other"},
-      {304, "Not Modified"}, {307, "Temporary Redirect"}, {308, "Permanent Redirect"},
-      {400, "Bad Request"}, {401, "Unauthorized"}, {402, "Payment Required"}, {403, "Forbidden"},
-      {404, "Not Found"}, {405, "Method Not Allowed"}, {406, "Not Acceptable"},
-      {407, "Proxy Authentication Required"}, {408, "Request Timeout"}, {409, "Conflict"},
-      {410, "Gone"}, {411, "Length Required"}, {412, "Precondition Failed"},
-      {413, "Payload Too Large"}, {414, "URI Too Long"}, {415, "Unsupported Media Type"},
-      {422, "Unprocessable Entity"}, {423, "Locked"}, {429, "Too Many Requests"},
-      {500, "Internal Server Error"}, {501, "Not Implemented"}, {502, "Bad Gateway"},
-      {503, "Service Unavailable"}, {504, "Gateway Timeout"}};
+  static const std::pair<int, const char*> table[] = {{100, "Continue"},
+                                                      {101, "Switching Protocols"},
+                                                      {200, "OK"},
+                                                      {201, "Created"},
+                                                      {202, "Accepted"},
+                                                      {203, "Non-Authoritative Information"},
+                                                      {204, "No Content"},
+                                                      {206, "Partial Content"},
+                                                      {301, "Moved Permanently"},
+                                                      {302, "Found"},
+                                                      {303, "See Other"},
+                                                      {304, "Not Modified"},
+                                                      {307, "Temporary Redirect"},
+                                                      {308, "Permanent Redirect"},
+                                                      {400, "Bad Request"},
+                                                      {401, "Unauthorized"},
+                                                      {402, "Payment Required"},
+                                                      {403, "Forbidden"},
+                                                      {404, "Not Found"},
+                                                      {405, "Method Not Allowed"},
+                                                      {406, "Not Acceptable"},
+                                                      {407, "Proxy Authentication Required"},
+                                                      {408, "Request Timeout"},
+                                                      {409, "Conflict"},
+                                                      {410, "Gone"},
+                                                      {411, "Length Required"},
+                                                      {412, "Precondition Failed"},
+                                                      {413, "Payload Too Large"},
+                                                      {414, "URI Too Long"},
+                                                      {415, "Unsupported Media Type"},
+                                                      {422, "Unprocessable Entity"},
+                                                      {423, "Locked"},
+                                                      {429, "Too Many Requests"},
+                                                      {500, "Internal Server Error"},
+                                                      {501, "Not Implemented"},
+                                                      {502, "Bad Gateway"},
+                                                      {503, "Service Unavailable"},
+                                                      {504, "Gateway Timeout"}};
   for (const auto& [code, text] : table)
     if (code == status) return text;
   return {};
@@ -184,7 +209,6 @@ struct LoopbackServer::Impl : Acceptor {
       if (!WriteAnswer(c, stop_, options, WantsClose(req), EqualsNoCase(req.method, "HEAD"), Choose(req))) return;
     }
   }
-
 
   ServerOptions options;
   TlsIdentityPtr tls;

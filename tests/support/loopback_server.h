@@ -67,13 +67,13 @@ struct RecordedRequest {
   // the whole body, stored or not.
   std::string body;
   std::uint64_t bodySize = 0;
-  std::string bodySha256;       // lower-case hex
-  bool bodyTruncated = false;   // more than maxStoredBody bytes arrived
-  bool chunked = false;         // the body came with Transfer-Encoding: chunked
-  HeaderList trailers;          // trailer fields of a chunked body
-  bool complete = true;         // false: the client stopped before the body's end
+  std::string bodySha256;      // lower-case hex
+  bool bodyTruncated = false;  // more than maxStoredBody bytes arrived
+  bool chunked = false;        // the body came with Transfer-Encoding: chunked
+  HeaderList trailers;         // trailer fields of a chunked body
+  bool complete = true;        // false: the client stopped before the body's end
 
-  std::size_t connection = 0;   // 1-based index of the TCP connection it came on
+  std::size_t connection = 0;  // 1-based index of the TCP connection it came on
 
   // First header of that name (case-insensitive), or nullptr.
   const std::string* FindHeader(std::string_view name) const;
@@ -124,7 +124,7 @@ struct Response {
   std::string reason = "OK";  // any text, sent as is (may be empty)
   HeaderList headers;         // sent in this order, as is
   std::string body;
-  BodyProducer producer;      // used instead of body when producer.fill is set
+  BodyProducer producer;  // used instead of body when producer.fill is set
 
   // Framing. Unless the headers already carry Content-Length or
   // Transfer-Encoding, the server adds Content-Length (or, with chunked,
@@ -152,8 +152,7 @@ struct Response {
   // Answer with a JSON body and Content-Type application/json. An empty reason
   // gives the usual phrase of the status.
   static Response Json(int status, std::string body, std::string reason = {});
-  static Response Text(int status, std::string body, std::string contentType = "text/plain",
-                       std::string reason = {});
+  static Response Text(int status, std::string body, std::string contentType = "text/plain", std::string reason = {});
   // Status line and headers only (an empty body with Content-Length 0).
   static Response Status(int status, std::string reason = {});
   // A streamed body (for example PatternBody(1 << 30)) as application/octet-stream.
@@ -222,7 +221,7 @@ class LoopbackServer {
   RecordedRequest LastRequest() const;
   // True once at least n requests are recorded; false after timeout.
   bool WaitForRequests(std::size_t n, std::chrono::milliseconds timeout) const;
-  std::size_t ConnectionCount() const;      // TCP connections accepted
+  std::size_t ConnectionCount() const;       // TCP connections accepted
   std::size_t TlsHandshakeFailures() const;  // handshakes the client (or server) broke off
 
   // Closes the listener and every connection and joins all threads. Idempotent.

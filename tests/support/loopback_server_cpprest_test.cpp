@@ -164,8 +164,7 @@ TEST(LoopbackWithRestClient, TlsNeedsTrustInTheGeneratedCertificate) {
 
   Outcome refused = Get(server.Url(), "x", Config());
   EXPECT_FALSE(refused.ok);
-  std::cout << "[ tls      ] untrusted certificate: \"" << refused.error << "\" value " << refused.errorValue
-            << "\n";
+  std::cout << "[ tls      ] untrusted certificate: \"" << refused.error << "\" value " << refused.errorValue << "\n";
   EXPECT_EQ(server.RequestCount(), 0u);
 
   Outcome trusted = Get(server.Url(), "x", TrustingConfig(server.CertificatePemPath()));
@@ -176,8 +175,7 @@ TEST(LoopbackWithRestClient, TlsNeedsTrustInTheGeneratedCertificate) {
   LoopbackServer plain;
   Outcome mismatch = Get("https://127.0.0.1:" + std::to_string(plain.Port()) + "/", "x", Config());
   EXPECT_FALSE(mismatch.ok);
-  std::cout << "[ tls      ] https to a plain port: \"" << mismatch.error << "\" value " << mismatch.errorValue
-            << "\n";
+  std::cout << "[ tls      ] https to a plain port: \"" << mismatch.error << "\" value " << mismatch.errorValue << "\n";
 }
 
 TEST(LoopbackWithRestClient, ProxyCarriesPlainAndTlsRequests) {

@@ -194,10 +194,10 @@ class RawClient {
       int r = SSL_read(ssl_, buf, static_cast<int>(n));
       if (r > 0) return r;
       int e = SSL_get_error(ssl_, r);
-      *end = e == SSL_ERROR_ZERO_RETURN                                       ? End::Eof
-             : (e == SSL_ERROR_SYSCALL && errno == ECONNRESET)                ? End::Reset
+      *end = e == SSL_ERROR_ZERO_RETURN                                              ? End::Eof
+             : (e == SSL_ERROR_SYSCALL && errno == ECONNRESET)                       ? End::Reset
              : (errno == EAGAIN || errno == EWOULDBLOCK || e == SSL_ERROR_WANT_READ) ? End::Timeout
-                                                                              : End::Reset;
+                                                                                     : End::Reset;
       ERR_clear_error();
       return -1;
     }
@@ -230,8 +230,7 @@ class RawClient {
   std::string pending_;
 };
 
-const std::string kDefaultAnswer =
-    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+const std::string kDefaultAnswer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
 
 // A port on 127.0.0.1 where nothing listens.
 std::uint16_t ClosedPort() {
@@ -311,8 +310,7 @@ TEST(LoopbackServer, RecordsEachRequestExactlyAsItArrived) {
 TEST(LoopbackServer, DecodesChunkedBodyAndAnswersExpectContinue) {
   LoopbackServer server;
   RawClient client(server.Port());
-  ASSERT_TRUE(client.Send(
-      "PUT /up HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\nExpect: 100-continue\r\n\r\n"));
+  ASSERT_TRUE(client.Send("PUT /up HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\nExpect: 100-continue\r\n\r\n"));
   Answer cont = client.ReadAnswer();
   EXPECT_EQ(cont.head, "HTTP/1.1 100 Continue\r\n\r\n");
   ASSERT_TRUE(client.Send("5;ext=1\r\nhello\r\nA\r\n, chunked!\r\n0\r\nX-Check: abc\r\n\r\n"));
@@ -332,8 +330,8 @@ TEST(LoopbackServer, LargeUploadIsCountedAndHashedWithoutBeingKept) {
   LoopbackServer server(options);
   const std::string body = PatternBytes(24u << 20);
   RawClient client(server.Port());
-  ASSERT_TRUE(client.Send("POST /big HTTP/1.1\r\nHost: h\r\nContent-Length: " + std::to_string(body.size()) +
-                          "\r\n\r\n"));
+  ASSERT_TRUE(
+      client.Send("POST /big HTTP/1.1\r\nHost: h\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n"));
   ASSERT_TRUE(client.Send(body));
   ASSERT_TRUE(client.ReadAnswer().ok);
 
@@ -360,8 +358,7 @@ TEST(LoopbackServer, RequestCutOffByTheClientIsRecordedIncomplete) {
 TEST(LoopbackServer, MalformedRequestsGet400AndAreNotRecorded) {
   LoopbackServer server;
   for (const char* bad : {"garbage\r\n\r\n", "GET /x\r\n\r\n", "GET /x HTTP/1.1\r\n folded: no\r\n\r\n",
-                          "GET /x HTTP/1.1\r\nno colon\r\n\r\n",
-                          "POST /x HTTP/1.1\r\nContent-Length: 12x\r\n\r\n"}) {
+                          "GET /x HTTP/1.1\r\nno colon\r\n\r\n", "POST /x HTTP/1.1\r\nContent-Length: 12x\r\n\r\n"}) {
     SCOPED_TRACE(bad);
     RawClient client(server.Port());
     ASSERT_TRUE(client.Send(bad));
@@ -480,8 +477,7 @@ TEST(LoopbackServer, ClosesWhenTheClientOrTheScriptAsks) {
 TEST(LoopbackServer, FaultModesCutTheAnswerWhereAsked) {
   const std::string body = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 26\r\n\r\n";
-  const std::string chunkedHead =
-      "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string chunkedHead = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
   struct Case {
     const char* name;
     Fault fault;
@@ -750,8 +746,9 @@ TEST(LoopbackProxy, ForwardsAbsoluteFormRequestsToTheLoopbackTarget) {
   }
   {
     RawClient client(proxy.Port());
-    client.Send("PUT http://localhost:" + std::to_string(server.Port()) +
-                "?only=query HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n");
+    client.Send(
+        "PUT http://localhost:" + std::to_string(server.Port()) +
+        "?only=query HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n");
     Answer a = client.ReadAnswer();
     EXPECT_EQ(a.body, "second");
   }
@@ -767,10 +764,8 @@ TEST(LoopbackProxy, ForwardsAbsoluteFormRequestsToTheLoopbackTarget) {
   std::vector<RecordedRequest> arrived = server.Requests();
   EXPECT_EQ(arrived[0].method, "POST");
   EXPECT_EQ(arrived[0].target, "/p/q%2F?x=1");
-  EXPECT_EQ(arrived[0].headers, (HeaderList{{"Host", authority},
-                                            {"X-Test", "1"},
-                                            {"Content-Length", "5"},
-                                            {"Connection", "close"}}));
+  EXPECT_EQ(arrived[0].headers,
+            (HeaderList{{"Host", authority}, {"X-Test", "1"}, {"Content-Length", "5"}, {"Connection", "close"}}));
   EXPECT_EQ(arrived[0].body, "hello");
   EXPECT_EQ(arrived[1].target, "/?only=query");
   EXPECT_TRUE(arrived[1].chunked);

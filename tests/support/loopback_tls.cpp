@@ -41,18 +41,17 @@ class TlsIdentity {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("Loopback test server"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Loopback test server"),
+                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert.get(), name);
     AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign");
     AddExtension(cert.get(), NID_ext_key_usage, "serverAuth");
     AddExtension(cert.get(), NID_subject_key_identifier, "hash");
     AddExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
-    if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0)
-      throw std::runtime_error("certificate signing failed");
+    if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) throw std::runtime_error("certificate signing failed");
 
     std::string pattern = (std::filesystem::temp_directory_path() / "zukr-cert-XXXXXX").string();
     std::vector<char> dir(pattern.begin(), pattern.end());
@@ -69,8 +68,7 @@ class TlsIdentity {
     }
 
     ctx_ = SSL_CTX_new(TLS_server_method());
-    if (!ctx_ || SSL_CTX_use_certificate(ctx_, cert.get()) != 1 ||
-        SSL_CTX_use_PrivateKey(ctx_, key.get()) != 1) {
+    if (!ctx_ || SSL_CTX_use_certificate(ctx_, cert.get()) != 1 || SSL_CTX_use_PrivateKey(ctx_, key.get()) != 1) {
       SSL_CTX_free(ctx_);
       RemoveFiles();
       throw std::runtime_error("TLS context failed");

@@ -81,8 +81,10 @@ class ServiceEnv {
 
   TempDir home_;
   ScopedEnv xdg_;
-  ScopedEnv noProxy_[5] = {{"http_proxy", nullptr}, {"HTTP_PROXY", nullptr},
-                           {"https_proxy", nullptr}, {"HTTPS_PROXY", nullptr},
+  ScopedEnv noProxy_[5] = {{"http_proxy", nullptr},
+                           {"HTTP_PROXY", nullptr},
+                           {"https_proxy", nullptr},
+                           {"HTTPS_PROXY", nullptr},
                            {"REQUEST_METHOD", nullptr}};
   TempDir ini_;
   TempDir logs_;

@@ -30,8 +30,7 @@ class ServiceFixture : public DirectoryFixture {
 
   // section: the INI section whose BaseUrl names `server`; serviceId: the id under which the
   // directory answers with the service's address.
-  explicit ServiceFixture(const char* section, const char* serviceId = "")
-      : section_(section), serviceId_(serviceId) {}
+  explicit ServiceFixture(const char* section, const char* serviceId = "") : section_(section), serviceId_(serviceId) {}
 
   void SetUp() override {
     DirectoryFixture::SetUp();

@@ -1,13 +1,13 @@
 // The credential check: the user's stored password, decrypted, goes in the body of one POST.
 #include "ZUKR_EconomicOverview.h"
+#include "framework/credentials/password_store.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
-#include "framework/json/json_readers.h"
-#include "framework/settings/log.h"
-#include "framework/credentials/password_store.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/json_readers.h"
+#include "framework/settings/log.h"
 #include "framework/text/text_conversion.h"
 #include "services/accounting/economicoverview/economic_overview_base.h"
 
@@ -93,8 +93,7 @@ int CCheckCredentials::_Call() {
   std::string password = zukr::UnprotectPassword(*protectedPassword);
   zukr::ScopedWipe wipePassword(password);
   CCheckCredentialsCmd command(zukr::ToWideString(applicationName), zukr::ToWideString(applicationVersion),
-                               zukr::ToWideString(customerId), zukr::ToWideString(username),
-                               password);
+                               zukr::ToWideString(customerId), zukr::ToWideString(username), password);
   const utility::string_t path = utility::string_t(kPathPrefix) + command.GetPath();
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
   int result = zukr::RunPostJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());

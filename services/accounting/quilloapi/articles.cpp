@@ -1,7 +1,7 @@
 // Articles with their labels, and article account codings. The label record is the
 // customers' as well.
-#include "services/accounting/quilloapi/label_record.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/label_record.h"
 #include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
@@ -172,13 +172,19 @@ const char* CGetArticles::GetCodingId(unsigned int i) { return Access::Text(*thi
 const char* CGetArticles::GetCodingName(unsigned int i) { return Access::Text(*this, i, ArticleItem::CodingName); }
 const char* CGetArticles::GetUnitId(unsigned int i) { return Access::Text(*this, i, ArticleItem::UnitId); }
 const char* CGetArticles::GetUnitName(unsigned int i) { return Access::Text(*this, i, ArticleItem::UnitName); }
-const char* CGetArticles::GetUnitAbbreviation(unsigned int i) { return Access::Text(*this, i, ArticleItem::UnitAbbreviation); }
+const char* CGetArticles::GetUnitAbbreviation(unsigned int i) {
+  return Access::Text(*this, i, ArticleItem::UnitAbbreviation);
+}
 double CGetArticles::GetStockBalance(unsigned int i) { return Access::Double(*this, i, ArticleItem::StockBalance); }
 const char* CGetArticles::GetStockBalanceManuallyChangedUtc(unsigned int i) {
   return Access::Text(*this, i, ArticleItem::StockBalanceManuallyChangedUtc);
 }
-double CGetArticles::GetStockBalanceReserved(unsigned int i) { return Access::Double(*this, i, ArticleItem::StockBalanceReserved); }
-double CGetArticles::GetStockBalanceAvailable(unsigned int i) { return Access::Double(*this, i, ArticleItem::StockBalanceAvailable); }
+double CGetArticles::GetStockBalanceReserved(unsigned int i) {
+  return Access::Double(*this, i, ArticleItem::StockBalanceReserved);
+}
+double CGetArticles::GetStockBalanceAvailable(unsigned int i) {
+  return Access::Double(*this, i, ArticleItem::StockBalanceAvailable);
+}
 const char* CGetArticles::GetChangedUtc(unsigned int i) { return Access::Text(*this, i, ArticleItem::ChangedUtc); }
 int CGetArticles::GetHouseWorkType(unsigned int i) { return Access::Int(*this, i, ArticleItem::HouseWorkType); }
 double CGetArticles::GetPurchasePrice(unsigned int i) { return Access::Double(*this, i, ArticleItem::PurchasePrice); }
@@ -187,7 +193,9 @@ const char* CGetArticles::GetPurchasePriceManuallyChangedUtc(unsigned int i) {
 }
 bool CGetArticles::GetSendToWebshop(unsigned int i) { return Access::Bool(*this, i, ArticleItem::SendToWebshop); }
 bool CGetArticles::GetUsesMoss(unsigned int i) { return Access::Bool(*this, i, ArticleItem::UsesMoss); }
-unsigned int CGetArticles::GetNumberOfLabels(unsigned int i) { return Access::Count(*this, i, ArticleItem::ArticleLabels); }
+unsigned int CGetArticles::GetNumberOfLabels(unsigned int i) {
+  return Access::Count(*this, i, ArticleItem::ArticleLabels);
+}
 const char* CGetArticles::GetLabel_Id(unsigned int i, unsigned int j) {
   return Access::Text(*this, i, ArticleItem::ArticleLabels, j, LabelItem::Id);
 }
@@ -214,16 +222,24 @@ int CGetArticleAccountCodings::_Call() {
   return Access::CallPaged(*this, "CGetArticleAccountCodings", command, kArticleAccountCodingItem);
 }
 
-const char* CGetArticleAccountCodings::GetId(unsigned int i) { return Access::Text(*this, i, ArticleAccountCodingItem::Id); }
-const char* CGetArticleAccountCodings::GetName(unsigned int i) { return Access::Text(*this, i, ArticleAccountCodingItem::Name); }
+const char* CGetArticleAccountCodings::GetId(unsigned int i) {
+  return Access::Text(*this, i, ArticleAccountCodingItem::Id);
+}
+const char* CGetArticleAccountCodings::GetName(unsigned int i) {
+  return Access::Text(*this, i, ArticleAccountCodingItem::Name);
+}
 const char* CGetArticleAccountCodings::GetNameEnglish(unsigned int i) {
   return Access::Text(*this, i, ArticleAccountCodingItem::NameEnglish);
 }
-const char* CGetArticleAccountCodings::GetType(unsigned int i) { return Access::Text(*this, i, ArticleAccountCodingItem::Type); }
+const char* CGetArticleAccountCodings::GetType(unsigned int i) {
+  return Access::Text(*this, i, ArticleAccountCodingItem::Type);
+}
 const char* CGetArticleAccountCodings::GetVatRate(unsigned int i) {
   return Access::Text(*this, i, ArticleAccountCodingItem::VatRate);
 }
-bool CGetArticleAccountCodings::GetIsActive(unsigned int i) { return Access::Bool(*this, i, ArticleAccountCodingItem::IsActive); }
+bool CGetArticleAccountCodings::GetIsActive(unsigned int i) {
+  return Access::Bool(*this, i, ArticleAccountCodingItem::IsActive);
+}
 double CGetArticleAccountCodings::GetVatRatePercent(unsigned int i) {
   return Access::Double(*this, i, ArticleAccountCodingItem::VatRatePercent);
 }

@@ -1,6 +1,6 @@
 // Book-keeping events of customer invoices.
-#include "services/accounting/quilloapi/paged_list.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
 

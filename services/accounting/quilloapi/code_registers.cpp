@@ -1,7 +1,7 @@
 // Delivery methods, delivery terms and units: small code registers read page by page,
 // with no inputs or filter of their own.
-#include "services/accounting/quilloapi/paged_list.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
 

@@ -3,10 +3,10 @@
 #include <cpprest/json.h>
 
 #include "ZUKR_QuilloApi.h"
-#include "services/accounting/quilloapi/api_access.h"
 #include "framework/http/json_command.h"
-#include "framework/json/record_table.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/record_table.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
 
@@ -15,17 +15,52 @@ namespace {
 
 struct CompanySettingsRecord {
   enum : int {
-    Name, Email, Phone, MobilePhone, Address1, Address2, CountryCode, PostalCode, City, Website,
-    CurrencyCode, TermsOfPaymentId, CorporateIdentityNumber, VatCode, BankGiro, PlusGiro, BankAccount, Iban,
-    AccountingLockedTo, Gln,
-    ProductVariant, TypeOfBusiness, VatPeriod, NextCustomerNumber, NextSupplierNumber,
-    NextCustomerInvoiceNumber, NextQuoteNumber,
-    ShowPricesExclVatPC, IsPayslipActivated, UsesMoss, UsesPaymentReferenceNumber,
-    DomesticCurrencyRounding, UsesReverseConstructionVat, CompanyIdentifier, ActivatedModules,
-    CustomerInvoiceTextDomestic, CustomerInvoiceTextForeign, OrderTextDomestic, OrderTextForeign,
-    OverDueTextDomestic, OverDueTextForeign,
-    TavrixActivationStatus, TavrixB2CStatus, TavrixInboundStatus,
-    UsesSupplierInvoiceApproval, UsesVatReportApproval,
+    Name,
+    Email,
+    Phone,
+    MobilePhone,
+    Address1,
+    Address2,
+    CountryCode,
+    PostalCode,
+    City,
+    Website,
+    CurrencyCode,
+    TermsOfPaymentId,
+    CorporateIdentityNumber,
+    VatCode,
+    BankGiro,
+    PlusGiro,
+    BankAccount,
+    Iban,
+    AccountingLockedTo,
+    Gln,
+    ProductVariant,
+    TypeOfBusiness,
+    VatPeriod,
+    NextCustomerNumber,
+    NextSupplierNumber,
+    NextCustomerInvoiceNumber,
+    NextQuoteNumber,
+    ShowPricesExclVatPC,
+    IsPayslipActivated,
+    UsesMoss,
+    UsesPaymentReferenceNumber,
+    DomesticCurrencyRounding,
+    UsesReverseConstructionVat,
+    CompanyIdentifier,
+    ActivatedModules,
+    CustomerInvoiceTextDomestic,
+    CustomerInvoiceTextForeign,
+    OrderTextDomestic,
+    OrderTextForeign,
+    OverDueTextDomestic,
+    OverDueTextForeign,
+    TavrixActivationStatus,
+    TavrixB2CStatus,
+    TavrixInboundStatus,
+    UsesSupplierInvoiceApproval,
+    UsesVatReportApproval,
   };
 };
 
@@ -121,13 +156,17 @@ const char* ZUKRFjCompanySettings::GetCity() { return Access::SettingText(*this,
 const char* ZUKRFjCompanySettings::GetWebsite() { return Access::SettingText(*this, CS::Website); }
 const char* ZUKRFjCompanySettings::GetCurrencyCode() { return Access::SettingText(*this, CS::CurrencyCode); }
 const char* ZUKRFjCompanySettings::GetTermsOfPaymentId() { return Access::SettingText(*this, CS::TermsOfPaymentId); }
-const char* ZUKRFjCompanySettings::GetCorporateIdentityNumber() { return Access::SettingText(*this, CS::CorporateIdentityNumber); }
+const char* ZUKRFjCompanySettings::GetCorporateIdentityNumber() {
+  return Access::SettingText(*this, CS::CorporateIdentityNumber);
+}
 const char* ZUKRFjCompanySettings::GetVatCode() { return Access::SettingText(*this, CS::VatCode); }
 const char* ZUKRFjCompanySettings::GetBankGiro() { return Access::SettingText(*this, CS::BankGiro); }
 const char* ZUKRFjCompanySettings::GetPlusGiro() { return Access::SettingText(*this, CS::PlusGiro); }
 const char* ZUKRFjCompanySettings::GetBankAccount() { return Access::SettingText(*this, CS::BankAccount); }
 const char* ZUKRFjCompanySettings::GetIban() { return Access::SettingText(*this, CS::Iban); }
-const char* ZUKRFjCompanySettings::GetAccountingLockedTo() { return Access::SettingText(*this, CS::AccountingLockedTo); }
+const char* ZUKRFjCompanySettings::GetAccountingLockedTo() {
+  return Access::SettingText(*this, CS::AccountingLockedTo);
+}
 const char* ZUKRFjCompanySettings::GetGln() { return Access::SettingText(*this, CS::Gln); }
 
 int ZUKRFjCompanySettings::GetProductVariant() { return Access::SettingInt(*this, CS::ProductVariant); }
@@ -135,15 +174,23 @@ int ZUKRFjCompanySettings::GetTypeOfBusiness() { return Access::SettingInt(*this
 int ZUKRFjCompanySettings::GetVatPeriod() { return Access::SettingInt(*this, CS::VatPeriod); }
 int ZUKRFjCompanySettings::GetNextCustomerNumber() { return Access::SettingInt(*this, CS::NextCustomerNumber); }
 int ZUKRFjCompanySettings::GetNextSupplierNumber() { return Access::SettingInt(*this, CS::NextSupplierNumber); }
-int ZUKRFjCompanySettings::GetNextCustomerInvoiceNumber() { return Access::SettingInt(*this, CS::NextCustomerInvoiceNumber); }
+int ZUKRFjCompanySettings::GetNextCustomerInvoiceNumber() {
+  return Access::SettingInt(*this, CS::NextCustomerInvoiceNumber);
+}
 int ZUKRFjCompanySettings::GetNextQuoteNumber() { return Access::SettingInt(*this, CS::NextQuoteNumber); }
-int ZUKRFjCompanySettings::GetDomesticCurrencyRounding() { return Access::SettingInt(*this, CS::DomesticCurrencyRounding); }
+int ZUKRFjCompanySettings::GetDomesticCurrencyRounding() {
+  return Access::SettingInt(*this, CS::DomesticCurrencyRounding);
+}
 
 bool ZUKRFjCompanySettings::GetShowPricesExclVatPC() { return Access::SettingBool(*this, CS::ShowPricesExclVatPC); }
 bool ZUKRFjCompanySettings::GetIsPayslipActivated() { return Access::SettingBool(*this, CS::IsPayslipActivated); }
 bool ZUKRFjCompanySettings::GetUsesMoss() { return Access::SettingBool(*this, CS::UsesMoss); }
-bool ZUKRFjCompanySettings::GetUsesPaymentReferenceNumber() { return Access::SettingBool(*this, CS::UsesPaymentReferenceNumber); }
-bool ZUKRFjCompanySettings::GetUsesReverseConstructionVat() { return Access::SettingBool(*this, CS::UsesReverseConstructionVat); }
+bool ZUKRFjCompanySettings::GetUsesPaymentReferenceNumber() {
+  return Access::SettingBool(*this, CS::UsesPaymentReferenceNumber);
+}
+bool ZUKRFjCompanySettings::GetUsesReverseConstructionVat() {
+  return Access::SettingBool(*this, CS::UsesReverseConstructionVat);
+}
 
 const char* ZUKRFjCompanySettings::GetCompanyIdentifier() { return Access::SettingText(*this, CS::CompanyIdentifier); }
 
@@ -165,14 +212,20 @@ const char* ZUKRFjCompanySettings::GetCustomerInvoiceTextForeign() {
 }
 const char* ZUKRFjCompanySettings::GetOrderTextDomestic() { return Access::SettingText(*this, CS::OrderTextDomestic); }
 const char* ZUKRFjCompanySettings::GetOrderTextForeign() { return Access::SettingText(*this, CS::OrderTextForeign); }
-const char* ZUKRFjCompanySettings::GetOverDueTextDomestic() { return Access::SettingText(*this, CS::OverDueTextDomestic); }
-const char* ZUKRFjCompanySettings::GetOverDueTextForeign() { return Access::SettingText(*this, CS::OverDueTextForeign); }
+const char* ZUKRFjCompanySettings::GetOverDueTextDomestic() {
+  return Access::SettingText(*this, CS::OverDueTextDomestic);
+}
+const char* ZUKRFjCompanySettings::GetOverDueTextForeign() {
+  return Access::SettingText(*this, CS::OverDueTextForeign);
+}
 
 int ZUKRFjCompanySettings::GetTavrixActivationStatus() { return Access::SettingInt(*this, CS::TavrixActivationStatus); }
 int ZUKRFjCompanySettings::GetTavrixB2CStatus() { return Access::SettingInt(*this, CS::TavrixB2CStatus); }
 int ZUKRFjCompanySettings::GetTavrixInboundStatus() { return Access::SettingInt(*this, CS::TavrixInboundStatus); }
 
-bool ZUKRFjCompanySettings::GetUsesSupplierInvoiceApproval() { return Access::SettingBool(*this, CS::UsesSupplierInvoiceApproval); }
+bool ZUKRFjCompanySettings::GetUsesSupplierInvoiceApproval() {
+  return Access::SettingBool(*this, CS::UsesSupplierInvoiceApproval);
+}
 bool ZUKRFjCompanySettings::GetUsesVatReportApproval() { return Access::SettingBool(*this, CS::UsesVatReportApproval); }
 
 // ---- CGetCompanySettings -------------------------------------------------
@@ -201,8 +254,8 @@ bool CPutTavrixInboundStatusSettings::SetActivationStatus(int status) {
 }
 
 int CPutTavrixInboundStatusSettings::_Call() {
-  return Access::ExchangeSettings(*this, "CPutTavrixInboundStatusSettings", CPutCompanySettingsTxInboundStatusCmd(activationStatus),
-                           RestMethod::Put);
+  return Access::ExchangeSettings(*this, "CPutTavrixInboundStatusSettings",
+                                  CPutCompanySettingsTxInboundStatusCmd(activationStatus), RestMethod::Put);
 }
 
 }  // namespace ZUKR_QuilloApi

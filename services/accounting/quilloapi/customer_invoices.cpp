@@ -1,6 +1,6 @@
 // Customer invoices with their rows, persons, VAT breakdown and attachment texts.
-#include "services/accounting/quilloapi/paged_list.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
 
@@ -259,16 +259,24 @@ int CGetCustomerInvoices::_Call() {
 }
 
 const char* CGetCustomerInvoices::GetId(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::Id); }
-bool CGetCustomerInvoices::GetEuThirdParty(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::EuThirdParty); }
-bool CGetCustomerInvoices::GetIsCreditInvoice(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::IsCreditInvoice); }
+bool CGetCustomerInvoices::GetEuThirdParty(unsigned int i) {
+  return Access::Bool(*this, i, CustomerInvoiceItem::EuThirdParty);
+}
+bool CGetCustomerInvoices::GetIsCreditInvoice(unsigned int i) {
+  return Access::Bool(*this, i, CustomerInvoiceItem::IsCreditInvoice);
+}
 const char* CGetCustomerInvoices::GetCurrencyCode(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::CurrencyCode);
 }
-double CGetCustomerInvoices::GetCurrencyRate(unsigned int i) { return Access::Double(*this, i, CustomerInvoiceItem::CurrencyRate); }
+double CGetCustomerInvoices::GetCurrencyRate(unsigned int i) {
+  return Access::Double(*this, i, CustomerInvoiceItem::CurrencyRate);
+}
 const char* CGetCustomerInvoices::GetCreatedByUserId(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::CreatedByUserId);
 }
-double CGetCustomerInvoices::GetTotalAmount(unsigned int i) { return Access::Double(*this, i, CustomerInvoiceItem::TotalAmount); }
+double CGetCustomerInvoices::GetTotalAmount(unsigned int i) {
+  return Access::Double(*this, i, CustomerInvoiceItem::TotalAmount);
+}
 double CGetCustomerInvoices::GetTotalVatAmount(unsigned int i) {
   return Access::Double(*this, i, CustomerInvoiceItem::TotalVatAmount);
 }
@@ -281,9 +289,15 @@ double CGetCustomerInvoices::GetTotalAmountInvoiceCurrency(unsigned int i) {
 double CGetCustomerInvoices::GetTotalVatAmountInvoiceCurrency(unsigned int i) {
   return Access::Double(*this, i, CustomerInvoiceItem::TotalVatAmountInvoiceCurrency);
 }
-const char* CGetCustomerInvoices::GetCustomerId(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::CustomerId); }
-const char* CGetCustomerInvoices::GetInvoiceDate(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::InvoiceDate); }
-const char* CGetCustomerInvoices::GetDueDate(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::DueDate); }
+const char* CGetCustomerInvoices::GetCustomerId(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::CustomerId);
+}
+const char* CGetCustomerInvoices::GetInvoiceDate(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoiceDate);
+}
+const char* CGetCustomerInvoices::GetDueDate(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::DueDate);
+}
 const char* CGetCustomerInvoices::GetDeliveryDate(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::DeliveryDate);
 }
@@ -332,7 +346,9 @@ const char* CGetCustomerInvoices::GetInvoiceAddress2(unsigned int i) {
 const char* CGetCustomerInvoices::GetInvoicePostalCode(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::InvoicePostalCode);
 }
-const char* CGetCustomerInvoices::GetInvoiceCity(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::InvoiceCity); }
+const char* CGetCustomerInvoices::GetInvoiceCity(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::InvoiceCity);
+}
 const char* CGetCustomerInvoices::GetInvoiceCountryCode(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::InvoiceCountryCode);
 }
@@ -375,16 +391,24 @@ const char* CGetCustomerInvoices::GetTermsOfPaymentId(unsigned int i) {
 const char* CGetCustomerInvoices::GetCustomerEmail(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::CustomerEmail);
 }
-int CGetCustomerInvoices::GetInvoiceNumber(unsigned int i) { return Access::Int(*this, i, CustomerInvoiceItem::InvoiceNumber); }
+int CGetCustomerInvoices::GetInvoiceNumber(unsigned int i) {
+  return Access::Int(*this, i, CustomerInvoiceItem::InvoiceNumber);
+}
 const char* CGetCustomerInvoices::GetCustomerNumber(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::CustomerNumber);
 }
 const char* CGetCustomerInvoices::GetPaymentReferenceNumber(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::PaymentReferenceNumber);
 }
-int CGetCustomerInvoices::GetRotPropertyType(unsigned int i) { return Access::Int(*this, i, CustomerInvoiceItem::RotPropertyType); }
-bool CGetCustomerInvoices::GetHasTavrixError(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::HasTavrixError); }
-bool CGetCustomerInvoices::GetIsNotDelivered(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::IsNotDelivered); }
+int CGetCustomerInvoices::GetRotPropertyType(unsigned int i) {
+  return Access::Int(*this, i, CustomerInvoiceItem::RotPropertyType);
+}
+bool CGetCustomerInvoices::GetHasTavrixError(unsigned int i) {
+  return Access::Bool(*this, i, CustomerInvoiceItem::HasTavrixError);
+}
+bool CGetCustomerInvoices::GetIsNotDelivered(unsigned int i) {
+  return Access::Bool(*this, i, CustomerInvoiceItem::IsNotDelivered);
+}
 bool CGetCustomerInvoices::GetReverseChargeOnConstructionServices(unsigned int i) {
   return Access::Bool(*this, i, CustomerInvoiceItem::ReverseChargeOnConstructionServices);
 }
@@ -409,15 +433,25 @@ const char* CGetCustomerInvoices::GetCreatedFromDraftId(unsigned int i) {
 const char* CGetCustomerInvoices::GetVoucherNumber(unsigned int i) {
   return Access::Text(*this, i, CustomerInvoiceItem::VoucherNumber);
 }
-const char* CGetCustomerInvoices::GetVoucherId(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::VoucherId); }
-const char* CGetCustomerInvoices::GetCreatedUtc(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::CreatedUtc); }
-const char* CGetCustomerInvoices::GetModifiedUtc(unsigned int i) { return Access::Text(*this, i, CustomerInvoiceItem::ModifiedUtc); }
+const char* CGetCustomerInvoices::GetVoucherId(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::VoucherId);
+}
+const char* CGetCustomerInvoices::GetCreatedUtc(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::CreatedUtc);
+}
+const char* CGetCustomerInvoices::GetModifiedUtc(unsigned int i) {
+  return Access::Text(*this, i, CustomerInvoiceItem::ModifiedUtc);
+}
 bool CGetCustomerInvoices::GetReversedConstructionVatInvoicing(unsigned int i) {
   return Access::Bool(*this, i, CustomerInvoiceItem::ReversedConstructionVatInvoicing);
 }
-bool CGetCustomerInvoices::GetIncludesVat(unsigned int i) { return Access::Bool(*this, i, CustomerInvoiceItem::IncludesVat); }
+bool CGetCustomerInvoices::GetIncludesVat(unsigned int i) {
+  return Access::Bool(*this, i, CustomerInvoiceItem::IncludesVat);
+}
 int CGetCustomerInvoices::GetSendType(unsigned int i) { return Access::Int(*this, i, CustomerInvoiceItem::SendType); }
-unsigned int CGetCustomerInvoices::GetNumberOfRows(unsigned int i) { return Access::Count(*this, i, CustomerInvoiceItem::Rows); }
+unsigned int CGetCustomerInvoices::GetNumberOfRows(unsigned int i) {
+  return Access::Count(*this, i, CustomerInvoiceItem::Rows);
+}
 const char* CGetCustomerInvoices::GetRow_Id(unsigned int i, unsigned int j) {
   return Access::Text(*this, i, CustomerInvoiceItem::Rows, j, InvoiceRowItem::Id);
 }
@@ -506,10 +540,12 @@ unsigned int CGetCustomerInvoices::GetNumberOfVatSpecification(unsigned int i) {
   return Access::Count(*this, i, CustomerInvoiceItem::VatSpecification);
 }
 double CGetCustomerInvoices::GetVatSpecification_AmountInvoiceCurrency(unsigned int i, unsigned int j) {
-  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::AmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j,
+                        VatSpecificationItem::AmountInvoiceCurrency);
 }
 double CGetCustomerInvoices::GetVatSpecification_VatAmountInvoiceCurrency(unsigned int i, unsigned int j) {
-  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::VatAmountInvoiceCurrency);
+  return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j,
+                        VatSpecificationItem::VatAmountInvoiceCurrency);
 }
 double CGetCustomerInvoices::GetVatSpecification_VatPercent(unsigned int i, unsigned int j) {
   return Access::Double(*this, i, CustomerInvoiceItem::VatSpecification, j, VatSpecificationItem::VatPercent);

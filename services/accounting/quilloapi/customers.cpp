@@ -1,7 +1,7 @@
 // Customers, each with its terms of payment (a nested object, read by the keys of the
 // terms-of-payment register), its e-mail addresses and its labels.
-#include "services/accounting/quilloapi/label_record.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/label_record.h"
 #include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
@@ -157,59 +157,109 @@ int CGetCustomers::_Call() {
 }
 
 const char* CGetCustomers::GetId(unsigned int i) { return Access::Text(*this, i, CustomerItem::Id); }
-const char* CGetCustomers::GetCustomerNumber(unsigned int i) { return Access::Text(*this, i, CustomerItem::CustomerNumber); }
+const char* CGetCustomers::GetCustomerNumber(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::CustomerNumber);
+}
 const char* CGetCustomers::GetCorporateIdentityNumber(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::CorporateIdentityNumber);
 }
-const char* CGetCustomers::GetContactPersonEmail(unsigned int i) { return Access::Text(*this, i, CustomerItem::ContactPersonEmail); }
+const char* CGetCustomers::GetContactPersonEmail(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::ContactPersonEmail);
+}
 const char* CGetCustomers::GetContactPersonMobile(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::ContactPersonMobile);
 }
-const char* CGetCustomers::GetContactPersonName(unsigned int i) { return Access::Text(*this, i, CustomerItem::ContactPersonName); }
-const char* CGetCustomers::GetContactPersonPhone(unsigned int i) { return Access::Text(*this, i, CustomerItem::ContactPersonPhone); }
-const char* CGetCustomers::GetCurrencyCode(unsigned int i) { return Access::Text(*this, i, CustomerItem::CurrencyCode); }
-const char* CGetCustomers::GetEmailAddress(unsigned int i) { return Access::Text(*this, i, CustomerItem::EmailAddress); }
-const char* CGetCustomers::GetInvoiceAddress1(unsigned int i) { return Access::Text(*this, i, CustomerItem::InvoiceAddress1); }
-const char* CGetCustomers::GetInvoiceAddress2(unsigned int i) { return Access::Text(*this, i, CustomerItem::InvoiceAddress2); }
+const char* CGetCustomers::GetContactPersonName(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::ContactPersonName);
+}
+const char* CGetCustomers::GetContactPersonPhone(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::ContactPersonPhone);
+}
+const char* CGetCustomers::GetCurrencyCode(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::CurrencyCode);
+}
+const char* CGetCustomers::GetEmailAddress(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::EmailAddress);
+}
+const char* CGetCustomers::GetInvoiceAddress1(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::InvoiceAddress1);
+}
+const char* CGetCustomers::GetInvoiceAddress2(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::InvoiceAddress2);
+}
 const char* CGetCustomers::GetInvoiceCity(unsigned int i) { return Access::Text(*this, i, CustomerItem::InvoiceCity); }
-const char* CGetCustomers::GetInvoiceCountryCode(unsigned int i) { return Access::Text(*this, i, CustomerItem::InvoiceCountryCode); }
-const char* CGetCustomers::GetInvoicePostalCode(unsigned int i) { return Access::Text(*this, i, CustomerItem::InvoicePostalCode); }
+const char* CGetCustomers::GetInvoiceCountryCode(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::InvoiceCountryCode);
+}
+const char* CGetCustomers::GetInvoicePostalCode(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::InvoicePostalCode);
+}
 const char* CGetCustomers::GetDeliveryCustomerName(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::DeliveryCustomerName);
 }
-const char* CGetCustomers::GetDeliveryAddress1(unsigned int i) { return Access::Text(*this, i, CustomerItem::DeliveryAddress1); }
-const char* CGetCustomers::GetDeliveryAddress2(unsigned int i) { return Access::Text(*this, i, CustomerItem::DeliveryAddress2); }
-const char* CGetCustomers::GetDeliveryCity(unsigned int i) { return Access::Text(*this, i, CustomerItem::DeliveryCity); }
+const char* CGetCustomers::GetDeliveryAddress1(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::DeliveryAddress1);
+}
+const char* CGetCustomers::GetDeliveryAddress2(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::DeliveryAddress2);
+}
+const char* CGetCustomers::GetDeliveryCity(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::DeliveryCity);
+}
 const char* CGetCustomers::GetDeliveryCountryCode(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::DeliveryCountryCode);
 }
-const char* CGetCustomers::GetDeliveryPostalCode(unsigned int i) { return Access::Text(*this, i, CustomerItem::DeliveryPostalCode); }
-const char* CGetCustomers::GetDeliveryMethodId(unsigned int i) { return Access::Text(*this, i, CustomerItem::DeliveryMethodId); }
-const char* CGetCustomers::GetDeliveryTermId(unsigned int i) { return Access::Text(*this, i, CustomerItem::DeliveryTermId); }
-const char* CGetCustomers::GetPayToAccountId(unsigned int i) { return Access::Text(*this, i, CustomerItem::PayToAccountId); }
+const char* CGetCustomers::GetDeliveryPostalCode(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::DeliveryPostalCode);
+}
+const char* CGetCustomers::GetDeliveryMethodId(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::DeliveryMethodId);
+}
+const char* CGetCustomers::GetDeliveryTermId(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::DeliveryTermId);
+}
+const char* CGetCustomers::GetPayToAccountId(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::PayToAccountId);
+}
 const char* CGetCustomers::GetName(unsigned int i) { return Access::Text(*this, i, CustomerItem::Name); }
 const char* CGetCustomers::GetNote(unsigned int i) { return Access::Text(*this, i, CustomerItem::Note); }
 bool CGetCustomers::GetReverseChargeOnConstructionServices(unsigned int i) {
   return Access::Bool(*this, i, CustomerItem::ReverseChargeOnConstructionServices);
 }
-int CGetCustomers::GetWebshopCustomerNumber(unsigned int i) { return Access::Int(*this, i, CustomerItem::WebshopCustomerNumber); }
+int CGetCustomers::GetWebshopCustomerNumber(unsigned int i) {
+  return Access::Int(*this, i, CustomerItem::WebshopCustomerNumber);
+}
 const char* CGetCustomers::GetMobilePhone(unsigned int i) { return Access::Text(*this, i, CustomerItem::MobilePhone); }
 const char* CGetCustomers::GetTelephone(unsigned int i) { return Access::Text(*this, i, CustomerItem::Telephone); }
-const char* CGetCustomers::GetTermsOfPaymentId(unsigned int i) { return Access::Text(*this, i, CustomerItem::TermsOfPaymentId); }
+const char* CGetCustomers::GetTermsOfPaymentId(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::TermsOfPaymentId);
+}
 const char* CGetCustomers::GetVatNumber(unsigned int i) { return Access::Text(*this, i, CustomerItem::VatNumber); }
 const char* CGetCustomers::GetWwwAddress(unsigned int i) { return Access::Text(*this, i, CustomerItem::WwwAddress); }
-const char* CGetCustomers::GetLastInvoiceDate(unsigned int i) { return Access::Text(*this, i, CustomerItem::LastInvoiceDate); }
+const char* CGetCustomers::GetLastInvoiceDate(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::LastInvoiceDate);
+}
 bool CGetCustomers::GetIsPrivatePerson(unsigned int i) { return Access::Bool(*this, i, CustomerItem::IsPrivatePerson); }
-bool CGetCustomers::GetIsNorthernIreland(unsigned int i) { return Access::Bool(*this, i, CustomerItem::IsNorthernIreland); }
-double CGetCustomers::GetDiscountPercentage(unsigned int i) { return Access::Double(*this, i, CustomerItem::DiscountPercentage); }
+bool CGetCustomers::GetIsNorthernIreland(unsigned int i) {
+  return Access::Bool(*this, i, CustomerItem::IsNorthernIreland);
+}
+double CGetCustomers::GetDiscountPercentage(unsigned int i) {
+  return Access::Double(*this, i, CustomerItem::DiscountPercentage);
+}
 const char* CGetCustomers::GetChangedUtc(unsigned int i) { return Access::Text(*this, i, CustomerItem::ChangedUtc); }
 bool CGetCustomers::GetIsActive(unsigned int i) { return Access::Bool(*this, i, CustomerItem::IsActive); }
-bool CGetCustomers::GetForceBookkeepVat(unsigned int i) { return Access::Bool(*this, i, CustomerItem::ForceBookkeepVat); }
-const char* CGetCustomers::GetEdiGlnNumber(unsigned int i) { return Access::Text(*this, i, CustomerItem::EdiGlnNumber); }
+bool CGetCustomers::GetForceBookkeepVat(unsigned int i) {
+  return Access::Bool(*this, i, CustomerItem::ForceBookkeepVat);
+}
+const char* CGetCustomers::GetEdiGlnNumber(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::EdiGlnNumber);
+}
 const char* CGetCustomers::GetSalesDocumentLanguage(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::SalesDocumentLanguage);
 }
-const char* CGetCustomers::GetElectronicAddress(unsigned int i) { return Access::Text(*this, i, CustomerItem::ElectronicAddress); }
+const char* CGetCustomers::GetElectronicAddress(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::ElectronicAddress);
+}
 const char* CGetCustomers::GetElectronicReference(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::ElectronicReference);
 }
@@ -225,7 +275,9 @@ const char* CGetCustomers::GetTavrixRegistrationRequestSentDate(unsigned int i) 
 bool CGetCustomers::GetIsFutureInvoiceDateAllowed(unsigned int i) {
   return Access::Bool(*this, i, CustomerItem::IsFutureInvoiceDateAllowed);
 }
-const char* CGetCustomers::GetTermsOfPayment_Id(unsigned int i) { return Access::Text(*this, i, CustomerItem::TermsOfPayment_Id); }
+const char* CGetCustomers::GetTermsOfPayment_Id(unsigned int i) {
+  return Access::Text(*this, i, CustomerItem::TermsOfPayment_Id);
+}
 const char* CGetCustomers::GetTermsOfPayment_Name(unsigned int i) {
   return Access::Text(*this, i, CustomerItem::TermsOfPayment_Name);
 }
@@ -253,7 +305,9 @@ unsigned int CGetCustomers::GetNumberOfEmailAddresses(unsigned int i) {
 const char* CGetCustomers::GetEmailAddress_Str(unsigned int i, unsigned int j) {
   return Access::ListText(*this, i, CustomerItem::EmailAddresses, j);
 }
-unsigned int CGetCustomers::GetNumberOfLabels(unsigned int i) { return Access::Count(*this, i, CustomerItem::CustomerLabels); }
+unsigned int CGetCustomers::GetNumberOfLabels(unsigned int i) {
+  return Access::Count(*this, i, CustomerItem::CustomerLabels);
+}
 const char* CGetCustomers::GetLabel_Id(unsigned int i, unsigned int j) {
   return Access::Text(*this, i, CustomerItem::CustomerLabels, j, LabelItem::Id);
 }

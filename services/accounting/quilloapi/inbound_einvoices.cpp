@@ -8,10 +8,10 @@
 #include "ZUKR_QuilloApi.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
-#include "framework/json/record_table.h"
 #include "framework/http/response_file.h"
 #include "framework/http/rest_client.h"
 #include "framework/json/entry_count.h"
+#include "framework/json/record_table.h"
 #include "framework/settings/settings.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
@@ -92,7 +92,8 @@ long long CGetTavrixInboundList::GetItem(unsigned int i) {
 
 int CGetTavrixInboundList::_Call() {
   return Access::Exchange(
-      *this, "CGetTavrixInboundList", CGetTavrixInboundListCmd(sequenceNumber), RestMethod::Get, [this] { items.reset(); },
+      *this, "CGetTavrixInboundList", CGetTavrixInboundListCmd(sequenceNumber), RestMethod::Get,
+      [this] { items.reset(); },
       [this](const web::json::value& body) { items = ZUKROwned<std::vector<long long>>(ReadSequenceNumbers(body)); });
 }
 

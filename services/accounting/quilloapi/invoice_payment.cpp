@@ -2,13 +2,13 @@
 #include <cpprest/json.h>
 
 #include "ZUKR_QuilloApi.h"
-#include "services/accounting/quilloapi/api_access.h"
 #include "framework/http/json_command.h"
-#include "framework/json/record_table.h"
 #include "framework/http/rest_client.h"
+#include "framework/http/url_encoding.h"
+#include "framework/json/record_table.h"
 #include "framework/text/text_conversion.h"
 #include "framework/text/text_helpers.h"
-#include "framework/http/url_encoding.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
 
@@ -18,8 +18,17 @@ namespace {
 // The payment as the service answers it.
 struct CCustomerInvoicePaymentResult {
   enum : int {
-    CompanyBankAccountId, PaymentDate, Reference, PaymentAmount, PaymentCurrency, DomesticPaymentAmount,
-    BankFeeAmount, PaymentType, FactoringFeeAmount, FactoringFeeAccountNumber, BankTransactionId,
+    CompanyBankAccountId,
+    PaymentDate,
+    Reference,
+    PaymentAmount,
+    PaymentCurrency,
+    DomesticPaymentAmount,
+    BankFeeAmount,
+    PaymentType,
+    FactoringFeeAmount,
+    FactoringFeeAccountNumber,
+    BankTransactionId,
   };
 };
 using zukr::FieldKind;
@@ -90,8 +99,7 @@ bool IsEmpty(const ZUKRText& text) { return !text || text->empty(); }
 
 CPostCustomerInvoicePayment::CPostCustomerInvoicePayment() = default;
 CPostCustomerInvoicePayment::CPostCustomerInvoicePayment(const CPostCustomerInvoicePayment& other) = default;
-CPostCustomerInvoicePayment& CPostCustomerInvoicePayment::operator=(const CPostCustomerInvoicePayment& other) =
-    default;
+CPostCustomerInvoicePayment& CPostCustomerInvoicePayment::operator=(const CPostCustomerInvoicePayment& other) = default;
 CPostCustomerInvoicePayment::~CPostCustomerInvoicePayment() = default;
 
 bool CPostCustomerInvoicePayment::SetInvoiceId(const char* id) { return _AssignMember(invoiceId, id); }
@@ -132,8 +140,12 @@ bool CPostCustomerInvoicePayment::SetFactoringFeeAccountNumber(int accountNumber
 const char* CPostCustomerInvoicePayment::GetCompanyBankAccountId() {
   return Access::RecordText(*this, result.get(), Payment::CompanyBankAccountId);
 }
-const char* CPostCustomerInvoicePayment::GetPaymentDate() { return Access::RecordText(*this, result.get(), Payment::PaymentDate); }
-const char* CPostCustomerInvoicePayment::GetReference() { return Access::RecordText(*this, result.get(), Payment::Reference); }
+const char* CPostCustomerInvoicePayment::GetPaymentDate() {
+  return Access::RecordText(*this, result.get(), Payment::PaymentDate);
+}
+const char* CPostCustomerInvoicePayment::GetReference() {
+  return Access::RecordText(*this, result.get(), Payment::Reference);
+}
 double CPostCustomerInvoicePayment::GetPaymentAmount() {
   return zukr::RecordDouble(result.get(), Payment::PaymentAmount);
 }
@@ -180,7 +192,8 @@ int CPostCustomerInvoicePayment::_Call() {
   command.paymentType = paymentType;
   command.factoringFeeAmount = factoringFeeAmount;
   command.factoringFeeAccountNumber = factoringFeeAccountNumber;
-  return Access::Exchange(*this, "CPostCustomerInvoicePayment", command, RestMethod::Post, [this] { result.reset(); },
+  return Access::Exchange(
+      *this, "CPostCustomerInvoicePayment", command, RestMethod::Post, [this] { result.reset(); },
       [this](const web::json::value& body) {
         result = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kCustomerInvoicePayment));
       });

@@ -3,10 +3,10 @@
 
 #include "services/accounting/quilloapi/api_access.h"
 
-#include "framework/json/json_readers.h"
 #include "framework/http/rest_client.h"
-#include "framework/text/text_conversion.h"
 #include "framework/http/url_encoding.h"
+#include "framework/json/json_readers.h"
+#include "framework/text/text_conversion.h"
 
 namespace ZUKR_QuilloApi {
 
@@ -62,19 +62,16 @@ utility::string_t CGetPaginatedCmd::GetPath() const {
   return path;
 }
 
-void CGetPaginatedCmd::SetFilter(utility::string_t field, utility::string_t op, utility::string_t value,
-                                 bool orderBy) {
+void CGetPaginatedCmd::SetFilter(utility::string_t field, utility::string_t op, utility::string_t value, bool orderBy) {
   filterField = std::move(field);
   filterOperator = std::move(op);
   filterValue = std::move(value);
   orderByFilterField = orderBy;
 }
 
-void CGetPaginatedCmd::FilterByIdOrTime(const ZUKRText& id, const utility::string_t& timeField,
-                                        const ZUKRText& time) {
+void CGetPaginatedCmd::FilterByIdOrTime(const ZUKRText& id, const utility::string_t& timeField, const ZUKRText& time) {
   if (FilterByEquality(U("Id"), id)) return;
-  if (time && !time->empty())
-    SetFilter(timeField, U("ge"), zukr::ToWideString(time), true);
+  if (time && !time->empty()) SetFilter(timeField, U("ge"), zukr::ToWideString(time), true);
 }
 
 void CGetPaginatedCmd::AddParameter(utility::string_t name, utility::string_t value) {
@@ -104,7 +101,10 @@ ZUKRPaginated::ZUKRPaginated(const ZUKRPaginated& other)
 }
 
 ZUKRPaginated::ZUKRPaginated(ZUKRPaginated&& other)
-    : ZUKRFjApiBase(other), meta(other.meta), page(other.page), pageSize(other.pageSize),
+    : ZUKRFjApiBase(other),
+      meta(other.meta),
+      page(other.page),
+      pageSize(other.pageSize),
       result(std::move(other.result)) {
   other.meta = nullptr;
 }

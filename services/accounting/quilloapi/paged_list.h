@@ -28,8 +28,8 @@ struct PageMeta {
 extern const zukr::RecordTable kPageMeta;
 
 struct PagedResult {
-  zukr::Record meta;                // PageMeta
-  std::vector<zukr::Record> rows;   // one per element of "Data" when it is an array
+  zukr::Record meta;               // PageMeta
+  std::vector<zukr::Record> rows;  // one per element of "Data" when it is an array
 };
 
 // Reads one page; throws nothing for a missing or mistyped part. The rows' texts are

@@ -1,6 +1,6 @@
 // Projects, cost centres with their items, and fiscal years.
-#include "services/accounting/quilloapi/paged_list.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
 
@@ -122,7 +122,9 @@ const char* CGetCostCenters::GetName(unsigned int i) { return Access::Text(*this
 int CGetCostCenters::GetNumber(unsigned int i) { return Access::Int(*this, i, CostCenterRow::Number); }
 bool CGetCostCenters::GetIsActive(unsigned int i) { return Access::Bool(*this, i, CostCenterRow::IsActive); }
 const char* CGetCostCenters::GetId(unsigned int i) { return Access::Text(*this, i, CostCenterRow::Id); }
-unsigned int CGetCostCenters::GetNumberOfCostCenterItems(unsigned int i) { return Access::Count(*this, i, CostCenterRow::Items); }
+unsigned int CGetCostCenters::GetNumberOfCostCenterItems(unsigned int i) {
+  return Access::Count(*this, i, CostCenterRow::Items);
+}
 const char* CGetCostCenters::GetCostCenterItem_CostCenterId(unsigned int i, unsigned int j) {
   return Access::Text(*this, i, CostCenterRow::Items, j, CostCenterEntry::CostCenterId);
 }
@@ -160,6 +162,8 @@ const char* CGetFiscalYears::GetEndDate(unsigned int i) { return Access::Text(*t
 bool CGetFiscalYears::GetIsLockedForAccounting(unsigned int i) {
   return Access::Bool(*this, i, FiscalYearItem::IsLockedForAccounting);
 }
-int CGetFiscalYears::GetBookkeepingMethod(unsigned int i) { return Access::Int(*this, i, FiscalYearItem::BookkeepingMethod); }
+int CGetFiscalYears::GetBookkeepingMethod(unsigned int i) {
+  return Access::Int(*this, i, FiscalYearItem::BookkeepingMethod);
+}
 
 }  // namespace ZUKR_QuilloApi

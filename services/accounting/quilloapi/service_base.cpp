@@ -3,16 +3,16 @@
 #include <exception>
 
 #include "ZUKR_QuilloApi.h"
-#include "services/accounting/quilloapi/api_access.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/http_response.h"
 #include "framework/http/json_command.h"
-#include "framework/settings/log.h"
-#include "framework/json/record_table.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/record_table.h"
+#include "framework/settings/log.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
+#include "services/accounting/quilloapi/api_access.h"
 
 namespace ZUKR_QuilloApi {
 

@@ -1,7 +1,7 @@
 // Terms of payment and bank accounts. The terms' record is also the nested terms of
 // payment of a customer (customers.cpp reads the same keys inside "TermsOfPayment").
-#include "services/accounting/quilloapi/paged_list.h"
 #include "services/accounting/quilloapi/api_access.h"
+#include "services/accounting/quilloapi/paged_list.h"
 
 namespace ZUKR_QuilloApi {
 
@@ -92,8 +92,12 @@ int CGetTermsOfPayments::_Call() {
 
 const char* CGetTermsOfPayments::GetId(unsigned int i) { return Access::Text(*this, i, TermsOfPaymentItem::Id); }
 const char* CGetTermsOfPayments::GetName(unsigned int i) { return Access::Text(*this, i, TermsOfPaymentItem::Name); }
-const char* CGetTermsOfPayments::GetNameEnglish(unsigned int i) { return Access::Text(*this, i, TermsOfPaymentItem::NameEnglish); }
-int CGetTermsOfPayments::GetNumberOfDays(unsigned int i) { return Access::Int(*this, i, TermsOfPaymentItem::NumberOfDays); }
+const char* CGetTermsOfPayments::GetNameEnglish(unsigned int i) {
+  return Access::Text(*this, i, TermsOfPaymentItem::NameEnglish);
+}
+int CGetTermsOfPayments::GetNumberOfDays(unsigned int i) {
+  return Access::Int(*this, i, TermsOfPaymentItem::NumberOfDays);
+}
 int CGetTermsOfPayments::GetTermsOfPaymentTypeId(unsigned int i) {
   return Access::Int(*this, i, TermsOfPaymentItem::TermsOfPaymentTypeId);
 }
@@ -124,7 +128,9 @@ int CGetBankAccounts::_Call() {
 }
 
 const char* CGetBankAccounts::GetBank(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Bank); }
-int CGetBankAccounts::GetBankAccountType(unsigned int i) { return Access::Int(*this, i, BankAccountItem::BankAccountType); }
+int CGetBankAccounts::GetBankAccountType(unsigned int i) {
+  return Access::Int(*this, i, BankAccountItem::BankAccountType);
+}
 const char* CGetBankAccounts::GetBankAccountTypeDescription(unsigned int i) {
   return Access::Text(*this, i, BankAccountItem::BankAccountTypeDescription);
 }
@@ -133,14 +139,20 @@ const char* CGetBankAccounts::GetIban(unsigned int i) { return Access::Text(*thi
 const char* CGetBankAccounts::GetName(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Name); }
 const char* CGetBankAccounts::GetId(unsigned int i) { return Access::Text(*this, i, BankAccountItem::Id); }
 bool CGetBankAccounts::GetIsActive(unsigned int i) { return Access::Bool(*this, i, BankAccountItem::IsActive); }
-int CGetBankAccounts::GetLedgerAccountNumber(unsigned int i) { return Access::Int(*this, i, BankAccountItem::LedgerAccountNumber); }
+int CGetBankAccounts::GetLedgerAccountNumber(unsigned int i) {
+  return Access::Int(*this, i, BankAccountItem::LedgerAccountNumber);
+}
 bool CGetBankAccounts::GetHasActiveBankAgreement(unsigned int i) {
   return Access::Bool(*this, i, BankAccountItem::HasActiveBankAgreement);
 }
 bool CGetBankAccounts::GetIsDefaultChequeAccount(unsigned int i) {
   return Access::Bool(*this, i, BankAccountItem::IsDefaultChequeAccount);
 }
-const char* CGetBankAccounts::GetCurrencyCode(unsigned int i) { return Access::Text(*this, i, BankAccountItem::CurrencyCode); }
-const char* CGetBankAccounts::GetModifiedUtc(unsigned int i) { return Access::Text(*this, i, BankAccountItem::ModifiedUtc); }
+const char* CGetBankAccounts::GetCurrencyCode(unsigned int i) {
+  return Access::Text(*this, i, BankAccountItem::CurrencyCode);
+}
+const char* CGetBankAccounts::GetModifiedUtc(unsigned int i) {
+  return Access::Text(*this, i, BankAccountItem::ModifiedUtc);
+}
 
 }  // namespace ZUKR_QuilloApi

@@ -72,7 +72,8 @@ class CUploadArticlesCmd final : public BatchUploadCmd {
   explicit CUploadArticlesCmd(const BatchRecords& batch) : BatchUploadCmd(batch, U("quillo/migrations/articles")) {}
 };
 
-const RecordLayout kArticleLayout = MakeLayout(kArticleFields, kArticleChecks, NewRecord<CArticle>, NewRecords<CArticles>);
+const RecordLayout kArticleLayout =
+    MakeLayout(kArticleFields, kArticleChecks, NewRecord<CArticle>, NewRecords<CArticles>);
 
 const UploadKind kArticleUpload = {kArticleLayout, "ZUKR_QuilloMigration::CUploadArticles::_Call()",
                                    NewCommand<CUploadArticlesCmd>};

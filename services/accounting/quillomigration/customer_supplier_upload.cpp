@@ -67,7 +67,8 @@ constexpr FieldSpec kFields[] = {
     {"DeliveryTermCode", FieldKind::Text, kDeliveryTermCode, 20, SentWhen::NonEmpty, 0},
     {"Name", FieldKind::Text, kName, 50, SentWhen::Always, 0},
     {"Note", FieldKind::Text, kNote, 4000, SentWhen::NonEmpty, 0},
-    {"ReverseChargeOnConstructionServices", FieldKind::Bool, kReverseChargeOnConstructionServices, 0, SentWhen::Always, 0},
+    {"ReverseChargeOnConstructionServices", FieldKind::Bool, kReverseChargeOnConstructionServices, 0, SentWhen::Always,
+     0},
     {"MobilePhone", FieldKind::Text, kMobilePhone, 50, SentWhen::NonEmpty, 0},
     {"Telephone", FieldKind::Text, kTelephone, 50, SentWhen::NonEmpty, 0},
     {"TermsOfPaymentCode", FieldKind::Text, kTermsOfPaymentCode, 0, SentWhen::NonEmpty, 0},
@@ -81,12 +82,9 @@ static_assert(InMemberOrder(kFields), "kFields");
 
 // Texts that the setters cut are never refused; the codes the setters keep whole are held here.
 constexpr CheckSpec kChecks[] = {
-    Missing(kCustomerNumber, 20),
-    Missing(kName, 23),
-    LongerThan(kCustomerNumber, 16, 24),
-    LongerThan(kCurrencyCode, 4, 25),
-    LongerThan(kInvoiceCountryCode, 4, 26),
-    LongerThan(kDeliveryCountryCode, 4, 27),
+    Missing(kCustomerNumber, 20),           Missing(kName, 23),
+    LongerThan(kCustomerNumber, 16, 24),    LongerThan(kCurrencyCode, 4, 25),
+    LongerThan(kInvoiceCountryCode, 4, 26), LongerThan(kDeliveryCountryCode, 4, 27),
     LongerThan(kTermsOfPaymentCode, 8, 28),
 };
 static_assert(ChecksFit(kFields, kChecks), "kChecks");
@@ -170,14 +168,10 @@ static_assert(InMemberOrder(kFields), "kFields");
 
 // The terms-of-payment code is held to 8 bytes, as for a customer, although the text of code 46 names 3.
 constexpr CheckSpec kChecks[] = {
-    Missing(kSupplierNumber, 40),
-    Missing(kName, 41),
-    LongerThan(kSupplierNumber, 16, 42),
-    LongerThan(kSupplierBankCountryCode, 4, 43),
-    LongerThan(kCountryCode, 4, 44),
-    LongerThan(kCurrencyCode, 4, 45),
-    LongerThan(kTermsOfPaymentCode, 8, 46),
-    LongerThan(kBankFeeCode, 1, 47),
+    Missing(kSupplierNumber, 40),           Missing(kName, 41),
+    LongerThan(kSupplierNumber, 16, 42),    LongerThan(kSupplierBankCountryCode, 4, 43),
+    LongerThan(kCountryCode, 4, 44),        LongerThan(kCurrencyCode, 4, 45),
+    LongerThan(kTermsOfPaymentCode, 8, 46), LongerThan(kBankFeeCode, 1, 47),
     LongerThan(kForeignPaymentCode, 3, 48),
 };
 static_assert(ChecksFit(kFields, kChecks), "kChecks");
@@ -242,11 +236,19 @@ CUploadCustomers& CUploadCustomers::operator=(const CUploadCustomers& other) = d
 CUploadCustomers::~CUploadCustomers() = default;
 
 bool CUploadCustomers::SetCustomerNumber(const char* number) { return _SetText(customer::kCustomerNumber, number); }
-bool CUploadCustomers::SetCorporateIdentityNumber(const char* number) { return _SetText(customer::kCorporateIdentityNumber, number); }
-bool CUploadCustomers::SetContactPersonEmail(const char* email) { return _SetText(customer::kContactPersonEmail, email); }
-bool CUploadCustomers::SetContactPersonMobile(const char* mobile) { return _SetText(customer::kContactPersonMobile, mobile); }
+bool CUploadCustomers::SetCorporateIdentityNumber(const char* number) {
+  return _SetText(customer::kCorporateIdentityNumber, number);
+}
+bool CUploadCustomers::SetContactPersonEmail(const char* email) {
+  return _SetText(customer::kContactPersonEmail, email);
+}
+bool CUploadCustomers::SetContactPersonMobile(const char* mobile) {
+  return _SetText(customer::kContactPersonMobile, mobile);
+}
 bool CUploadCustomers::SetContactPersonName(const char* name) { return _SetText(customer::kContactPersonName, name); }
-bool CUploadCustomers::SetContactPersonPhone(const char* phone) { return _SetText(customer::kContactPersonPhone, phone); }
+bool CUploadCustomers::SetContactPersonPhone(const char* phone) {
+  return _SetText(customer::kContactPersonPhone, phone);
+}
 bool CUploadCustomers::SetCurrencyCode(const char* code) { return _SetText(customer::kCurrencyCode, code); }
 bool CUploadCustomers::SetGLN(const char* gln) { return _SetText(customer::kGLN, gln); }
 bool CUploadCustomers::SetEmailAddress(const char* email) { return _SetText(customer::kEmailAddress, email); }
@@ -255,25 +257,39 @@ bool CUploadCustomers::SetInvoiceAddress2(const char* address) { return _SetText
 bool CUploadCustomers::SetInvoiceCity(const char* city) { return _SetText(customer::kInvoiceCity, city); }
 bool CUploadCustomers::SetInvoiceCountryCode(const char* code) { return _SetText(customer::kInvoiceCountryCode, code); }
 bool CUploadCustomers::SetInvoicePostalCode(const char* code) { return _SetText(customer::kInvoicePostalCode, code); }
-bool CUploadCustomers::SetDeliveryCustomerName(const char* name) { return _SetText(customer::kDeliveryCustomerName, name); }
-bool CUploadCustomers::SetDeliveryAddress1(const char* address) { return _SetText(customer::kDeliveryAddress1, address); }
-bool CUploadCustomers::SetDeliveryAddress2(const char* address) { return _SetText(customer::kDeliveryAddress2, address); }
+bool CUploadCustomers::SetDeliveryCustomerName(const char* name) {
+  return _SetText(customer::kDeliveryCustomerName, name);
+}
+bool CUploadCustomers::SetDeliveryAddress1(const char* address) {
+  return _SetText(customer::kDeliveryAddress1, address);
+}
+bool CUploadCustomers::SetDeliveryAddress2(const char* address) {
+  return _SetText(customer::kDeliveryAddress2, address);
+}
 bool CUploadCustomers::SetDeliveryCity(const char* city) { return _SetText(customer::kDeliveryCity, city); }
-bool CUploadCustomers::SetDeliveryCountryCode(const char* code) { return _SetText(customer::kDeliveryCountryCode, code); }
+bool CUploadCustomers::SetDeliveryCountryCode(const char* code) {
+  return _SetText(customer::kDeliveryCountryCode, code);
+}
 bool CUploadCustomers::SetDeliveryPostalCode(const char* code) { return _SetText(customer::kDeliveryPostalCode, code); }
 bool CUploadCustomers::SetDeliveryMethodCode(const char* code) { return _SetText(customer::kDeliveryMethodCode, code); }
 bool CUploadCustomers::SetDeliveryTermCode(const char* code) { return _SetText(customer::kDeliveryTermCode, code); }
 bool CUploadCustomers::SetName(const char* name) { return _SetText(customer::kName, name); }
 bool CUploadCustomers::SetNote(const char* note) { return _SetText(customer::kNote, note); }
-bool CUploadCustomers::SetReverseChargeOnConstructionServices(bool reverseCharge) { return _SetBool(customer::kReverseChargeOnConstructionServices, reverseCharge); }
+bool CUploadCustomers::SetReverseChargeOnConstructionServices(bool reverseCharge) {
+  return _SetBool(customer::kReverseChargeOnConstructionServices, reverseCharge);
+}
 bool CUploadCustomers::SetMobilePhone(const char* phone) { return _SetText(customer::kMobilePhone, phone); }
 bool CUploadCustomers::SetTelephone(const char* phone) { return _SetText(customer::kTelephone, phone); }
 bool CUploadCustomers::SetTermsOfPaymentCode(const char* code) { return _SetText(customer::kTermsOfPaymentCode, code); }
 bool CUploadCustomers::SetTermsOfPaymentName(const char* name) { return _SetText(customer::kTermsOfPaymentName, name); }
 bool CUploadCustomers::SetVatNumber(const char* number) { return _SetText(customer::kVatNumber, number); }
 bool CUploadCustomers::SetWwwAddress(const char* address) { return _SetText(customer::kWwwAddress, address); }
-bool CUploadCustomers::SetIsPrivatePerson(bool isPrivatePerson) { return _SetBool(customer::kIsPrivatePerson, isPrivatePerson); }
-bool CUploadCustomers::SetElectronicReference(const char* reference) { return _SetText(customer::kElectronicReference, reference); }
+bool CUploadCustomers::SetIsPrivatePerson(bool isPrivatePerson) {
+  return _SetBool(customer::kIsPrivatePerson, isPrivatePerson);
+}
+bool CUploadCustomers::SetElectronicReference(const char* reference) {
+  return _SetText(customer::kElectronicReference, reference);
+}
 
 int CUploadCustomers::AddCustomer() { return _AddRecord(); }
 void CUploadCustomers::ResetCustomer() { _ResetRecord(); }
@@ -288,28 +304,46 @@ CUploadSuppliers::~CUploadSuppliers() = default;
 bool CUploadSuppliers::SetSupplierNumber(const char* number) { return _SetText(supplier::kSupplierNumber, number); }
 bool CUploadSuppliers::SetAddress1(const char* address) { return _SetText(supplier::kAddress1, address); }
 bool CUploadSuppliers::SetAddress2(const char* address) { return _SetText(supplier::kAddress2, address); }
-bool CUploadSuppliers::SetAutomaticPaymentService(bool automatic) { return _SetBool(supplier::kAutomaticPaymentService, automatic); }
-bool CUploadSuppliers::SetSupplierBankAccountNumber(const char* number) { return _SetText(supplier::kSupplierBankAccountNumber, number); }
+bool CUploadSuppliers::SetAutomaticPaymentService(bool automatic) {
+  return _SetBool(supplier::kAutomaticPaymentService, automatic);
+}
+bool CUploadSuppliers::SetSupplierBankAccountNumber(const char* number) {
+  return _SetText(supplier::kSupplierBankAccountNumber, number);
+}
 bool CUploadSuppliers::SetSupplierBankBban(const char* bban) { return _SetText(supplier::kSupplierBankBban, bban); }
 bool CUploadSuppliers::SetSupplierBankBic(const char* bic) { return _SetText(supplier::kSupplierBankBic, bic); }
 bool CUploadSuppliers::SetSupplierBankCode(const char* code) { return _SetText(supplier::kSupplierBankCode, code); }
-bool CUploadSuppliers::SetSupplierBankCountryCode(const char* code) { return _SetText(supplier::kSupplierBankCountryCode, code); }
-bool CUploadSuppliers::SetSupplierBankgiroNumber(const char* number) { return _SetText(supplier::kSupplierBankgiroNumber, number); }
+bool CUploadSuppliers::SetSupplierBankCountryCode(const char* code) {
+  return _SetText(supplier::kSupplierBankCountryCode, code);
+}
+bool CUploadSuppliers::SetSupplierBankgiroNumber(const char* number) {
+  return _SetText(supplier::kSupplierBankgiroNumber, number);
+}
 bool CUploadSuppliers::SetSupplierBankIban(const char* iban) { return _SetText(supplier::kSupplierBankIban, iban); }
 bool CUploadSuppliers::SetSupplierBankName(const char* name) { return _SetText(supplier::kSupplierBankName, name); }
 bool CUploadSuppliers::SetCity(const char* city) { return _SetText(supplier::kCity, city); }
-bool CUploadSuppliers::SetContactPersonEmail(const char* email) { return _SetText(supplier::kContactPersonEmail, email); }
-bool CUploadSuppliers::SetContactPersonMobile(const char* mobile) { return _SetText(supplier::kContactPersonMobile, mobile); }
+bool CUploadSuppliers::SetContactPersonEmail(const char* email) {
+  return _SetText(supplier::kContactPersonEmail, email);
+}
+bool CUploadSuppliers::SetContactPersonMobile(const char* mobile) {
+  return _SetText(supplier::kContactPersonMobile, mobile);
+}
 bool CUploadSuppliers::SetContactPersonName(const char* name) { return _SetText(supplier::kContactPersonName, name); }
-bool CUploadSuppliers::SetContactPersonPhone(const char* phone) { return _SetText(supplier::kContactPersonPhone, phone); }
-bool CUploadSuppliers::SetCorporateIdentityNumber(const char* number) { return _SetText(supplier::kCorporateIdentityNumber, number); }
+bool CUploadSuppliers::SetContactPersonPhone(const char* phone) {
+  return _SetText(supplier::kContactPersonPhone, phone);
+}
+bool CUploadSuppliers::SetCorporateIdentityNumber(const char* number) {
+  return _SetText(supplier::kCorporateIdentityNumber, number);
+}
 bool CUploadSuppliers::SetCountryCode(const char* code) { return _SetText(supplier::kCountryCode, code); }
 bool CUploadSuppliers::SetCurrencyCode(const char* code) { return _SetText(supplier::kCurrencyCode, code); }
 bool CUploadSuppliers::SetEmailAddress(const char* email) { return _SetText(supplier::kEmailAddress, email); }
 bool CUploadSuppliers::SetMobilePhone(const char* phone) { return _SetText(supplier::kMobilePhone, phone); }
 bool CUploadSuppliers::SetName(const char* name) { return _SetText(supplier::kName, name); }
 bool CUploadSuppliers::SetNote(const char* note) { return _SetText(supplier::kNote, note); }
-bool CUploadSuppliers::SetSupplierPlusgiroNumber(const char* number) { return _SetText(supplier::kSupplierPlusgiroNumber, number); }
+bool CUploadSuppliers::SetSupplierPlusgiroNumber(const char* number) {
+  return _SetText(supplier::kSupplierPlusgiroNumber, number);
+}
 bool CUploadSuppliers::SetPostalCode(const char* code) { return _SetText(supplier::kPostalCode, code); }
 bool CUploadSuppliers::SetTelephone(const char* phone) { return _SetText(supplier::kTelephone, phone); }
 bool CUploadSuppliers::SetTermsOfPaymentCode(const char* code) { return _SetText(supplier::kTermsOfPaymentCode, code); }
@@ -317,7 +351,9 @@ bool CUploadSuppliers::SetTermsOfPaymentName(const char* name) { return _SetText
 bool CUploadSuppliers::SetWwwAddress(const char* address) { return _SetText(supplier::kWwwAddress, address); }
 bool CUploadSuppliers::SetBankFeeCode(const char* code) { return _SetText(supplier::kBankFeeCode, code); }
 bool CUploadSuppliers::SetForeignPaymentCode(const char* code) { return _SetText(supplier::kForeignPaymentCode, code); }
-bool CUploadSuppliers::SetUsesPaymentReferenceNumbers(bool uses) { return _SetBool(supplier::kUsesPaymentReferenceNumbers, uses); }
+bool CUploadSuppliers::SetUsesPaymentReferenceNumbers(bool uses) {
+  return _SetBool(supplier::kUsesPaymentReferenceNumbers, uses);
+}
 
 int CUploadSuppliers::AddSupplier() { return _AddRecord(); }
 void CUploadSuppliers::ResetSupplier() { _ResetRecord(); }

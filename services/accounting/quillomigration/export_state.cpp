@@ -35,7 +35,8 @@ int CDiscard::_Call() {
   CDiscardCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
-  int result = zukr::RunDeleteJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
+  int result =
+      zukr::RunDeleteJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
   return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }
@@ -50,7 +51,8 @@ int CCompleteExport::_Call() {
   CCompleteExportCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
-  int result = zukr::RunPutJsonNoBody(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
+  int result =
+      zukr::RunPutJsonNoBody(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
   return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }

@@ -2,8 +2,8 @@
 //
 // The texts are Windows-1252 bytes written as escapes, as in the library's error texts:
 // \xE4 a-diaeresis, \xE5 a-ring, \xF6 o-diaeresis, \xD6 O-diaeresis.
-#include "ZUKR_QuilloMigration.h"
 #include "framework/text/field_texts.h"
+#include "ZUKR_QuilloMigration.h"
 
 namespace zukr {
 namespace quillomigration {
@@ -77,5 +77,5 @@ constexpr zukr::FieldText kFieldTexts[] = {
 
 const char* ZUKR_QuilloMigration::ZUKRQLMiscFunc::GetFieldErrorText(int code, unsigned short language) {
   return zukr::LookupFieldText<ZUKR_QuilloMigration::ZUKRQLMiscFunc>(zukr::quillomigration::kFieldTexts, code,
-                                                                      language);
+                                                                     language);
 }

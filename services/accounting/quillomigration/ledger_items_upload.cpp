@@ -173,8 +173,9 @@ class CUploadCustomerLedgerItemsCmd final : public BatchUploadCmd {
 const RecordLayout kCustomerItemLayout = MakeLayout(customer_item::kFields, customer_item::kChecks,
                                                     NewRecord<CCustomerLedgerItem>, NewRecords<CCustomerLedgerItems>);
 
-const UploadKind kCustomerLedgerItemsUpload = {
-    kCustomerItemLayout, "ZUKR_QuilloMigration::CUploadCustomerLedgerItems::_Call()", NewCommand<CUploadCustomerLedgerItemsCmd>};
+const UploadKind kCustomerLedgerItemsUpload = {kCustomerItemLayout,
+                                               "ZUKR_QuilloMigration::CUploadCustomerLedgerItems::_Call()",
+                                               NewCommand<CUploadCustomerLedgerItemsCmd>};
 
 class CSupplierLedgerItem final : public BatchRecord {
  public:
@@ -195,8 +196,9 @@ class CUploadSupplierLedgerItemsCmd final : public BatchUploadCmd {
 const RecordLayout kSupplierItemLayout = MakeLayout(supplier_item::kFields, supplier_item::kChecks,
                                                     NewRecord<CSupplierLedgerItem>, NewRecords<CSupplierLedgerItems>);
 
-const UploadKind kSupplierLedgerItemsUpload = {
-    kSupplierItemLayout, "ZUKR_QuilloMigration::CUploadSupplierLedgerItems::_Call()", NewCommand<CUploadSupplierLedgerItemsCmd>};
+const UploadKind kSupplierLedgerItemsUpload = {kSupplierItemLayout,
+                                               "ZUKR_QuilloMigration::CUploadSupplierLedgerItems::_Call()",
+                                               NewCommand<CUploadSupplierLedgerItemsCmd>};
 
 }  // namespace quillomigration
 }  // namespace zukr
@@ -210,27 +212,65 @@ CUploadCustomerLedgerItems::CUploadCustomerLedgerItems(const CUploadCustomerLedg
 CUploadCustomerLedgerItems& CUploadCustomerLedgerItems::operator=(const CUploadCustomerLedgerItems& other) = default;
 CUploadCustomerLedgerItems::~CUploadCustomerLedgerItems() = default;
 
-bool CUploadCustomerLedgerItems::SetIsCreditInvoice(bool isCredit) { return _SetBool(customer_item::kIsCreditInvoice, isCredit); }
+bool CUploadCustomerLedgerItems::SetIsCreditInvoice(bool isCredit) {
+  return _SetBool(customer_item::kIsCreditInvoice, isCredit);
+}
 bool CUploadCustomerLedgerItems::SetInvoiceNumber(int number) { return _SetInt(customer_item::kInvoiceNumber, number); }
-bool CUploadCustomerLedgerItems::SetCustomerNumber(const char* number) { return _SetText(customer_item::kCustomerNumber, number); }
-bool CUploadCustomerLedgerItems::SetCustomerName(const char* name) { return _SetText(customer_item::kCustomerName, name); }
-bool CUploadCustomerLedgerItems::SetCustomerAddress1(const char* address) { return _SetText(customer_item::kCustomerAddress1, address); }
-bool CUploadCustomerLedgerItems::SetCustomerAddress2(const char* address) { return _SetText(customer_item::kCustomerAddress2, address); }
-bool CUploadCustomerLedgerItems::SetCustomerCity(const char* city) { return _SetText(customer_item::kCustomerCity, city); }
-bool CUploadCustomerLedgerItems::SetCustomerCountry(const char* country) { return _SetText(customer_item::kCustomerCountry, country); }
-bool CUploadCustomerLedgerItems::SetCustomerPostalCode(const char* code) { return _SetText(customer_item::kCustomerPostalCode, code); }
-bool CUploadCustomerLedgerItems::SetInvoiceDate(const char* date) { return _SetText(customer_item::kInvoiceDate, date); }
+bool CUploadCustomerLedgerItems::SetCustomerNumber(const char* number) {
+  return _SetText(customer_item::kCustomerNumber, number);
+}
+bool CUploadCustomerLedgerItems::SetCustomerName(const char* name) {
+  return _SetText(customer_item::kCustomerName, name);
+}
+bool CUploadCustomerLedgerItems::SetCustomerAddress1(const char* address) {
+  return _SetText(customer_item::kCustomerAddress1, address);
+}
+bool CUploadCustomerLedgerItems::SetCustomerAddress2(const char* address) {
+  return _SetText(customer_item::kCustomerAddress2, address);
+}
+bool CUploadCustomerLedgerItems::SetCustomerCity(const char* city) {
+  return _SetText(customer_item::kCustomerCity, city);
+}
+bool CUploadCustomerLedgerItems::SetCustomerCountry(const char* country) {
+  return _SetText(customer_item::kCustomerCountry, country);
+}
+bool CUploadCustomerLedgerItems::SetCustomerPostalCode(const char* code) {
+  return _SetText(customer_item::kCustomerPostalCode, code);
+}
+bool CUploadCustomerLedgerItems::SetInvoiceDate(const char* date) {
+  return _SetText(customer_item::kInvoiceDate, date);
+}
 bool CUploadCustomerLedgerItems::SetDueDate(const char* date) { return _SetText(customer_item::kDueDate, date); }
-bool CUploadCustomerLedgerItems::SetPaymentReferenceNumber(const char* number) { return _SetText(customer_item::kPaymentReferenceNumber, number); }
-bool CUploadCustomerLedgerItems::SetCurrencyCode(const char* code) { return _SetText(customer_item::kCurrencyCode, code); }
-bool CUploadCustomerLedgerItems::SetCurrencyRate(const char* rate) { return _SetText(customer_item::kCurrencyRate, rate); }
-bool CUploadCustomerLedgerItems::SetCurrencyRateUnit(int unit) { return _SetInt(customer_item::kCurrencyRateUnit, unit); }
-bool CUploadCustomerLedgerItems::SetCustomerLedgerAccountNumber(int account) { return _SetInt(customer_item::kCustomerLedgerAccountNumber, account); }
-bool CUploadCustomerLedgerItems::SetTotalAmountInvoiceCurrency(const char* amount) { return _SetText(customer_item::kTotalAmountInvoiceCurrency, amount); }
-bool CUploadCustomerLedgerItems::SetRemainingAmountInvoiceCurrency(const char* amount) { return _SetText(customer_item::kRemainingAmountInvoiceCurrency, amount); }
-bool CUploadCustomerLedgerItems::SetVatAmountHigh(const char* amount) { return _SetText(customer_item::kVatAmountHigh, amount); }
-bool CUploadCustomerLedgerItems::SetVatAmountMiddle(const char* amount) { return _SetText(customer_item::kVatAmountMiddle, amount); }
-bool CUploadCustomerLedgerItems::SetVatAmountLow(const char* amount) { return _SetText(customer_item::kVatAmountLow, amount); }
+bool CUploadCustomerLedgerItems::SetPaymentReferenceNumber(const char* number) {
+  return _SetText(customer_item::kPaymentReferenceNumber, number);
+}
+bool CUploadCustomerLedgerItems::SetCurrencyCode(const char* code) {
+  return _SetText(customer_item::kCurrencyCode, code);
+}
+bool CUploadCustomerLedgerItems::SetCurrencyRate(const char* rate) {
+  return _SetText(customer_item::kCurrencyRate, rate);
+}
+bool CUploadCustomerLedgerItems::SetCurrencyRateUnit(int unit) {
+  return _SetInt(customer_item::kCurrencyRateUnit, unit);
+}
+bool CUploadCustomerLedgerItems::SetCustomerLedgerAccountNumber(int account) {
+  return _SetInt(customer_item::kCustomerLedgerAccountNumber, account);
+}
+bool CUploadCustomerLedgerItems::SetTotalAmountInvoiceCurrency(const char* amount) {
+  return _SetText(customer_item::kTotalAmountInvoiceCurrency, amount);
+}
+bool CUploadCustomerLedgerItems::SetRemainingAmountInvoiceCurrency(const char* amount) {
+  return _SetText(customer_item::kRemainingAmountInvoiceCurrency, amount);
+}
+bool CUploadCustomerLedgerItems::SetVatAmountHigh(const char* amount) {
+  return _SetText(customer_item::kVatAmountHigh, amount);
+}
+bool CUploadCustomerLedgerItems::SetVatAmountMiddle(const char* amount) {
+  return _SetText(customer_item::kVatAmountMiddle, amount);
+}
+bool CUploadCustomerLedgerItems::SetVatAmountLow(const char* amount) {
+  return _SetText(customer_item::kVatAmountLow, amount);
+}
 
 int CUploadCustomerLedgerItems::AddLedgerItem() { return _AddRecord(); }
 void CUploadCustomerLedgerItems::ResetLedgerItem() { _ResetRecord(); }
@@ -242,27 +282,67 @@ CUploadSupplierLedgerItems& CUploadSupplierLedgerItems::operator=(const CUploadS
 CUploadSupplierLedgerItems::~CUploadSupplierLedgerItems() = default;
 
 bool CUploadSupplierLedgerItems::SetInvoiceId(const char* id) { return _SetText(supplier_item::kInvoiceId, id); }
-bool CUploadSupplierLedgerItems::SetIsCreditInvoice(bool isCredit) { return _SetBool(supplier_item::kIsCreditInvoice, isCredit); }
-bool CUploadSupplierLedgerItems::SetSupplierInvoiceNumber(const char* number) { return _SetText(supplier_item::kSupplierInvoiceNumber, number); }
-bool CUploadSupplierLedgerItems::SetSupplierNumber(const char* number) { return _SetText(supplier_item::kSupplierNumber, number); }
-bool CUploadSupplierLedgerItems::SetSupplierName(const char* name) { return _SetText(supplier_item::kSupplierName, name); }
-bool CUploadSupplierLedgerItems::SetSupplierCountry(const char* country) { return _SetText(supplier_item::kSupplierCountry, country); }
-bool CUploadSupplierLedgerItems::SetSupplierBankCountryCode(const char* code) { return _SetText(supplier_item::kSupplierBankCountryCode, code); }
-bool CUploadSupplierLedgerItems::SetInvoiceDate(const char* date) { return _SetText(supplier_item::kInvoiceDate, date); }
+bool CUploadSupplierLedgerItems::SetIsCreditInvoice(bool isCredit) {
+  return _SetBool(supplier_item::kIsCreditInvoice, isCredit);
+}
+bool CUploadSupplierLedgerItems::SetSupplierInvoiceNumber(const char* number) {
+  return _SetText(supplier_item::kSupplierInvoiceNumber, number);
+}
+bool CUploadSupplierLedgerItems::SetSupplierNumber(const char* number) {
+  return _SetText(supplier_item::kSupplierNumber, number);
+}
+bool CUploadSupplierLedgerItems::SetSupplierName(const char* name) {
+  return _SetText(supplier_item::kSupplierName, name);
+}
+bool CUploadSupplierLedgerItems::SetSupplierCountry(const char* country) {
+  return _SetText(supplier_item::kSupplierCountry, country);
+}
+bool CUploadSupplierLedgerItems::SetSupplierBankCountryCode(const char* code) {
+  return _SetText(supplier_item::kSupplierBankCountryCode, code);
+}
+bool CUploadSupplierLedgerItems::SetInvoiceDate(const char* date) {
+  return _SetText(supplier_item::kInvoiceDate, date);
+}
 bool CUploadSupplierLedgerItems::SetDueDate(const char* date) { return _SetText(supplier_item::kDueDate, date); }
-bool CUploadSupplierLedgerItems::SetPaymentReferenceNumber(const char* number) { return _SetText(supplier_item::kPaymentReferenceNumber, number); }
-bool CUploadSupplierLedgerItems::SetPaymentMessage(const char* message) { return _SetText(supplier_item::kPaymentMessage, message); }
-bool CUploadSupplierLedgerItems::SetIsUsingTotalVatAmount(bool usesTotal) { return _SetBool(supplier_item::kIsUsingTotalVatAmount, usesTotal); }
-bool CUploadSupplierLedgerItems::SetTotalVatAmount(const char* amount) { return _SetText(supplier_item::kTotalVatAmount, amount); }
-bool CUploadSupplierLedgerItems::SetVatAmountHigh(const char* amount) { return _SetText(supplier_item::kVatAmountHigh, amount); }
-bool CUploadSupplierLedgerItems::SetVatAmountMiddle(const char* amount) { return _SetText(supplier_item::kVatAmountMiddle, amount); }
-bool CUploadSupplierLedgerItems::SetVatAmountLow(const char* amount) { return _SetText(supplier_item::kVatAmountLow, amount); }
-bool CUploadSupplierLedgerItems::SetCurrencyCode(const char* code) { return _SetText(supplier_item::kCurrencyCode, code); }
-bool CUploadSupplierLedgerItems::SetCurrencyRate(const char* rate) { return _SetText(supplier_item::kCurrencyRate, rate); }
-bool CUploadSupplierLedgerItems::SetCurrencyRateUnit(int unit) { return _SetInt(supplier_item::kCurrencyRateUnit, unit); }
-bool CUploadSupplierLedgerItems::SetSupplierLedgerAccountNumber(int account) { return _SetInt(supplier_item::kSupplierLedgerAccountNumber, account); }
-bool CUploadSupplierLedgerItems::SetTotalAmountInvoiceCurrency(const char* amount) { return _SetText(supplier_item::kTotalAmountInvoiceCurrency, amount); }
-bool CUploadSupplierLedgerItems::SetRemainingAmountInvoiceCurrency(const char* amount) { return _SetText(supplier_item::kRemainingAmountInvoiceCurrency, amount); }
+bool CUploadSupplierLedgerItems::SetPaymentReferenceNumber(const char* number) {
+  return _SetText(supplier_item::kPaymentReferenceNumber, number);
+}
+bool CUploadSupplierLedgerItems::SetPaymentMessage(const char* message) {
+  return _SetText(supplier_item::kPaymentMessage, message);
+}
+bool CUploadSupplierLedgerItems::SetIsUsingTotalVatAmount(bool usesTotal) {
+  return _SetBool(supplier_item::kIsUsingTotalVatAmount, usesTotal);
+}
+bool CUploadSupplierLedgerItems::SetTotalVatAmount(const char* amount) {
+  return _SetText(supplier_item::kTotalVatAmount, amount);
+}
+bool CUploadSupplierLedgerItems::SetVatAmountHigh(const char* amount) {
+  return _SetText(supplier_item::kVatAmountHigh, amount);
+}
+bool CUploadSupplierLedgerItems::SetVatAmountMiddle(const char* amount) {
+  return _SetText(supplier_item::kVatAmountMiddle, amount);
+}
+bool CUploadSupplierLedgerItems::SetVatAmountLow(const char* amount) {
+  return _SetText(supplier_item::kVatAmountLow, amount);
+}
+bool CUploadSupplierLedgerItems::SetCurrencyCode(const char* code) {
+  return _SetText(supplier_item::kCurrencyCode, code);
+}
+bool CUploadSupplierLedgerItems::SetCurrencyRate(const char* rate) {
+  return _SetText(supplier_item::kCurrencyRate, rate);
+}
+bool CUploadSupplierLedgerItems::SetCurrencyRateUnit(int unit) {
+  return _SetInt(supplier_item::kCurrencyRateUnit, unit);
+}
+bool CUploadSupplierLedgerItems::SetSupplierLedgerAccountNumber(int account) {
+  return _SetInt(supplier_item::kSupplierLedgerAccountNumber, account);
+}
+bool CUploadSupplierLedgerItems::SetTotalAmountInvoiceCurrency(const char* amount) {
+  return _SetText(supplier_item::kTotalAmountInvoiceCurrency, amount);
+}
+bool CUploadSupplierLedgerItems::SetRemainingAmountInvoiceCurrency(const char* amount) {
+  return _SetText(supplier_item::kRemainingAmountInvoiceCurrency, amount);
+}
 
 int CUploadSupplierLedgerItems::AddLedgerItem() { return _AddRecord(); }
 void CUploadSupplierLedgerItems::ResetLedgerItem() { _ResetRecord(); }

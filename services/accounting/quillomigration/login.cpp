@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "ZUKR_QuilloMigration.h"
-#include "framework/http/http_response.h"
-#include "framework/http/json_command.h"
-#include "framework/json/json_readers.h"
-#include "framework/json/record_table.h"
 #include "framework/credentials/login_client.h"
 #include "framework/credentials/password_store.h"
+#include "framework/http/http_response.h"
+#include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "framework/text/text_conversion.h"
 #include "framework/http/url_encoding.h"
+#include "framework/json/json_readers.h"
+#include "framework/json/record_table.h"
+#include "framework/text/text_conversion.h"
 #include "services/accounting/quillomigration/migration_base.h"
 
 namespace zukr {
@@ -58,7 +58,8 @@ int CGetToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 int CGetToken::_PreCall() {
   int result = ZUKRUsesCredentials::_PreCall();
-  return result != 0 ? result : zukr::MakeLoginClient(serviceUrl, username, protectedPassword, ZUKR_QL_PATH_PREFIX, client);
+  return result != 0 ? result
+                     : zukr::MakeLoginClient(serviceUrl, username, protectedPassword, ZUKR_QL_PATH_PREFIX, client);
 }
 
 int CGetToken::_Call() {
@@ -70,10 +71,9 @@ int CGetToken::_Call() {
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
   int result = zukr::RunGetJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
-  return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_json]",
-                              [this](const web::json::value& body) {
-                                token = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("token")));
-                              });
+  return Access::FinishAnswer(
+      *this, course, httpStatus, reasonPhrase, " [extract_json]",
+      [this](const web::json::value& body) { token = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("token"))); });
 }
 
 // ---- CGetCustomers ---------------------------------------------------------------
@@ -125,7 +125,8 @@ int CGetCustomers::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 
 int CGetCustomers::_PreCall() {
   int result = ZUKRUsesUserData::_PreCall();
-  return result != 0 ? result : zukr::MakeLoginClient(serviceUrl, username, protectedPassword, ZUKR_QL_PATH_PREFIX, client);
+  return result != 0 ? result
+                     : zukr::MakeLoginClient(serviceUrl, username, protectedPassword, ZUKR_QL_PATH_PREFIX, client);
 }
 
 int CGetCustomers::_Call() {

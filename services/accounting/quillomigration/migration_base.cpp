@@ -4,12 +4,12 @@
 #include <variant>
 
 #include "framework/http/answer_course.h"
+#include "framework/http/http_response.h"
+#include "framework/http/rest_client.h"
+#include "framework/json/json_readers.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/base_url.h"
-#include "framework/http/http_response.h"
-#include "framework/json/json_readers.h"
 #include "framework/settings/log.h"
-#include "framework/http/rest_client.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
 
@@ -134,10 +134,10 @@ namespace {
 // uses a token, else 979.
 constexpr int kLoginCode = -1;
 constexpr zukr::NumberCode kMigrationCodes[] = {
-    {0, 900},         {1, kLoginCode},  {2, kLoginCode},  {4, kLoginCode},  {6, kLoginCode},  {7, kLoginCode},
-    {8, 970},         {9, kLoginCode},  {22, kLoginCode}, {23, 974},        {25, 973},        {34, kLoginCode},
-    {35, kLoginCode}, {39, kLoginCode}, {40, kLoginCode}, {44, 975},        {45, kLoginCode}, {48, kLoginCode},
-    {50, 969},
+    {0, 900},        {1, kLoginCode},  {2, kLoginCode},  {4, kLoginCode},  {6, kLoginCode},
+    {7, kLoginCode}, {8, 970},         {9, kLoginCode},  {22, kLoginCode}, {23, 974},
+    {25, 973},       {34, kLoginCode}, {35, kLoginCode}, {39, kLoginCode}, {40, kLoginCode},
+    {44, 975},       {45, kLoginCode}, {48, kLoginCode}, {50, 969},
 };
 
 }  // namespace

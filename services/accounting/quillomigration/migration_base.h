@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ZUKRBase.h"
-#include "framework/http/answer_course.h"
 #include "ZUKR_QuilloMigration.h"
+#include "framework/http/answer_course.h"
 
 namespace zukr {
 class HttpResponse;
@@ -19,7 +19,6 @@ constexpr const char* kIniSection = "KorvanaMigrationService";
 constexpr const char* kServiceId = "BaseUrl.KorvanaMigrationService";
 // Every request of the service goes below this prefix of the base URL.
 #define ZUKR_QL_PATH_PREFIX U("api/v1/")
-
 
 // The service's error answer as a record.
 ZUKR_QuilloMigration::MigrationErrorRecord ReadErrorRecord(const web::json::value& body);

@@ -108,8 +108,9 @@ class CUploadSieCmd final : public JsonGetCommand {
 };
 
 // The settings are one record, never checked and never gathered in a batch.
-const RecordLayout kSettingsLayout = RecordLayout{kSettingsFields, sizeof(kSettingsFields) / sizeof(kSettingsFields[0]),
-                                                  nullptr, 0, NewRecord<CCompanySettings>, nullptr};
+const RecordLayout kSettingsLayout = RecordLayout{
+    kSettingsFields, sizeof(kSettingsFields) / sizeof(kSettingsFields[0]), nullptr, 0, NewRecord<CCompanySettings>,
+    nullptr};
 
 }  // namespace quillomigration
 }  // namespace zukr
@@ -136,7 +137,9 @@ CUploadCompanySettings& CUploadCompanySettings::operator=(const CUploadCompanySe
 
 CUploadCompanySettings::~CUploadCompanySettings() = default;
 
-bool CUploadCompanySettings::SetCorporateIdentityNumber(const char* number) { return settings->SetText(kCorporateIdentityNumber, number); }
+bool CUploadCompanySettings::SetCorporateIdentityNumber(const char* number) {
+  return settings->SetText(kCorporateIdentityNumber, number);
+}
 bool CUploadCompanySettings::SetName(const char* name) { return settings->SetText(kName, name); }
 bool CUploadCompanySettings::SetAddress1(const char* address) { return settings->SetText(kAddress1, address); }
 bool CUploadCompanySettings::SetAddress2(const char* address) { return settings->SetText(kAddress2, address); }
@@ -147,23 +150,45 @@ bool CUploadCompanySettings::SetMobile(const char* mobile) { return settings->Se
 bool CUploadCompanySettings::SetEmail(const char* email) { return settings->SetText(kEmail, email); }
 bool CUploadCompanySettings::SetWeb(const char* address) { return settings->SetText(kWeb, address); }
 bool CUploadCompanySettings::SetVatNumber(const char* number) { return settings->SetText(kVatNumber, number); }
-bool CUploadCompanySettings::SetBankgiroNumber(const char* number) { return settings->SetText(kBankgiroNumber, number); }
-bool CUploadCompanySettings::SetPlusgiroNumber(const char* number) { return settings->SetText(kPlusgiroNumber, number); }
+bool CUploadCompanySettings::SetBankgiroNumber(const char* number) {
+  return settings->SetText(kBankgiroNumber, number);
+}
+bool CUploadCompanySettings::SetPlusgiroNumber(const char* number) {
+  return settings->SetText(kPlusgiroNumber, number);
+}
 bool CUploadCompanySettings::SetResidence(const char* residence) { return settings->SetText(kResidence, residence); }
 bool CUploadCompanySettings::SetEdiGlnNumber(const char* number) { return settings->SetText(kEdiGlnNumber, number); }
 bool CUploadCompanySettings::SetHasFTaxCard(bool hasCard) { return Store(*settings, kHasFTaxCard, hasCard ? 1 : 0); }
-bool CUploadCompanySettings::SetUsesReversedConstructionVat(bool uses) { return Store(*settings, kUsesReversedConstructionVat, uses ? 1 : 0); }
-bool CUploadCompanySettings::SetUsesMiddlemansSaleOfGoodsEc(bool uses) { return Store(*settings, kUsesMiddlemansSaleOfGoodsEc, uses ? 1 : 0); }
-bool CUploadCompanySettings::SetUsesRotReducedInvoicing(bool uses) { return Store(*settings, kUsesRotReducedInvoicing, uses ? 1 : 0); }
+bool CUploadCompanySettings::SetUsesReversedConstructionVat(bool uses) {
+  return Store(*settings, kUsesReversedConstructionVat, uses ? 1 : 0);
+}
+bool CUploadCompanySettings::SetUsesMiddlemansSaleOfGoodsEc(bool uses) {
+  return Store(*settings, kUsesMiddlemansSaleOfGoodsEc, uses ? 1 : 0);
+}
+bool CUploadCompanySettings::SetUsesRotReducedInvoicing(bool uses) {
+  return Store(*settings, kUsesRotReducedInvoicing, uses ? 1 : 0);
+}
 bool CUploadCompanySettings::SetUsesMoss(bool uses) { return Store(*settings, kUsesMoss, uses ? 1 : 0); }
-bool CUploadCompanySettings::SetNextCustomerInvoiceNumber(int number) { return Store(*settings, kNextCustomerInvoiceNumber, number); }
-bool CUploadCompanySettings::SetNextCustomerOrderNumber(int number) { return Store(*settings, kNextCustomerOrderNumber, number); }
-bool CUploadCompanySettings::SetNextCustomerQuoteNumber(int number) { return Store(*settings, kNextCustomerQuoteNumber, number); }
-bool CUploadCompanySettings::ExportApplication(int application) { return Store(*settings, kExportApplication, application); }
+bool CUploadCompanySettings::SetNextCustomerInvoiceNumber(int number) {
+  return Store(*settings, kNextCustomerInvoiceNumber, number);
+}
+bool CUploadCompanySettings::SetNextCustomerOrderNumber(int number) {
+  return Store(*settings, kNextCustomerOrderNumber, number);
+}
+bool CUploadCompanySettings::SetNextCustomerQuoteNumber(int number) {
+  return Store(*settings, kNextCustomerQuoteNumber, number);
+}
+bool CUploadCompanySettings::ExportApplication(int application) {
+  return Store(*settings, kExportApplication, application);
+}
 bool CUploadCompanySettings::CompanyType(int type) { return Store(*settings, kCompanyType, type); }
 bool CUploadCompanySettings::CompanyBankBic(const char* bic) { return settings->SetText(kCompanyBankBic, bic); }
-bool CUploadCompanySettings::CompanyBankAccountBban(const char* bban) { return settings->SetText(kCompanyBankAccountBban, bban); }
-bool CUploadCompanySettings::CompanyBankAccountIban(const char* iban) { return settings->SetText(kCompanyBankAccountIban, iban); }
+bool CUploadCompanySettings::CompanyBankAccountBban(const char* bban) {
+  return settings->SetText(kCompanyBankAccountBban, bban);
+}
+bool CUploadCompanySettings::CompanyBankAccountIban(const char* iban) {
+  return settings->SetText(kCompanyBankAccountIban, iban);
+}
 bool CUploadCompanySettings::VatPeriod(int period) { return Store(*settings, kVatPeriod, period); }
 
 const char* CUploadCompanySettings::GetFileUploaded() { return fileUploaded ? _TmpText(*fileUploaded) : nullptr; }
@@ -207,7 +232,8 @@ int CUploadSieFile::_Call() {
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
   // Only an error answer's body is read: a 2xx body is drained, not kept.
   course.Response().RouteBody(zukr::DiscardBodyOfSuccess());
-  int result = zukr::RunPostFiles(course.Context(), course.Response(), *client, command, files, path, serviceUrl.baseUrl.get());
+  int result =
+      zukr::RunPostFiles(course.Context(), course.Response(), *client, command, files, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
   return Access::FinishAnswer(*this, course, httpStatus, reasonPhrase, " [extract_error]", nullptr);
 }

@@ -78,9 +78,7 @@ const char* ZUKRCETokenBase::GetRefreshToken() {
 int ZUKRCETokenBase::_PreCreateClient() { return baseUrl._PreCreateClient(); }
 int ZUKRCETokenBase::_ReInitBaseUri(int error) { return baseUrl._ReInitBaseUrl(error); }
 
-int ZUKRCETokenBase::_CreateClient() {
-  return zukr::MakePlainClient(baseUrl, client);
-}
+int ZUKRCETokenBase::_CreateClient() { return zukr::MakePlainClient(baseUrl, client); }
 
 int ZUKRCETokenBase::_PreCall() {
   if (zukr::IsEmptyText(grantValue)) return 994;
@@ -113,8 +111,8 @@ CGetTokenFromAuthorizationCode::CGetTokenFromAuthorizationCode(const char* code)
   isRefreshGrant = false;
 }
 CGetTokenFromAuthorizationCode::CGetTokenFromAuthorizationCode(const CGetTokenFromAuthorizationCode& other) = default;
-CGetTokenFromAuthorizationCode& CGetTokenFromAuthorizationCode::operator=(
-    const CGetTokenFromAuthorizationCode& other) = default;
+CGetTokenFromAuthorizationCode& CGetTokenFromAuthorizationCode::operator=(const CGetTokenFromAuthorizationCode& other) =
+    default;
 CGetTokenFromAuthorizationCode::~CGetTokenFromAuthorizationCode() = default;
 
 CGetTokenFromRefreshToken::CGetTokenFromRefreshToken(const char* refreshToken) : ZUKRCETokenBase(refreshToken) {

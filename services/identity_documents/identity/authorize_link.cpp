@@ -149,8 +149,10 @@ CExtractAccessCode::CExtractAccessCode(const char* urlText, const char* expected
     for (const std::string& parameter : zukr::SplitText(parts[1], '&')) {
       const std::vector<std::string> pair = zukr::SplitText(parameter, '=');
       if (pair.size() < 2) continue;
-      ZUKRText* target = pair[0] == "code" ? &code : pair[0] == "state" ? &state : pair[0] == "id_token" ? &idToken
-                                                                                                         : nullptr;
+      ZUKRText* target = pair[0] == "code"       ? &code
+                         : pair[0] == "state"    ? &state
+                         : pair[0] == "id_token" ? &idToken
+                                                 : nullptr;
       if (target) target->emplace() = pair[1];
     }
   } catch (...) {

@@ -130,8 +130,8 @@ int CGetToken::_PreCall() {
   const bool basic = clientSecret && clientSecret->size() >= 2;
   std::string credentials = basic ? zukr::BasicCredentials(*clientId, *clientSecret) : std::string();
   zukr::ScopedWipe wipe(credentials);
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""), basic ? U("Basic") : U(""),
-                               credentials));
+  _SetClient(
+      new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""), basic ? U("Basic") : U(""), credentials));
   client->contentType = U("application/x-www-form-urlencoded;charset=UTF-8");
   return 0;
 }
@@ -194,8 +194,8 @@ int CGetUserInfo::_PreCall() {
   if (IsEmptyText(authorizationType)) return 994;
   if (IsEmptyText(authorization)) return 993;
   if (_PreCreateClient() != 0) return 986;
-  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""),
-                               zukr::ToWideString(authorizationType), zukr::ToWideString(authorization)));
+  _SetClient(new ZUKRestClient(zukr::ToWideString(service.baseUrl), U(""), U(""), zukr::ToWideString(authorizationType),
+                               zukr::ToWideString(authorization)));
   return 0;
 }
 

@@ -19,8 +19,7 @@ constexpr const char* kServiceId = "BaseUrl.Orbel.Api.V1";
 
 using zukr::TextRunner;
 struct OrbelOperation {
-  enum : int { Preview, Validate, CreateSubmission, SubmissionStatus, AcceptAgreement, AcceptSubmission,
-               CheckVersion };
+  enum : int { Preview, Validate, CreateSubmission, SubmissionStatus, AcceptAgreement, AcceptSubmission, CheckVersion };
 };
 constexpr zukr::TextOperation kOperations[] = {
     {"ZUKR_Orbel", "CPreview", TextRunner::PostJson, "preview", true},
@@ -45,8 +44,15 @@ static_assert(zukr::InMemberOrder(kValidationResult), "ValidationResult");
 constexpr zukr::RecordTable kValidationResultTable = kValidationResult;
 
 struct ValidationResponse {
-  enum : int { error, userAgreementAccepted, results, errorDetails, errorMessage, userAgreementVersion,
-               userAgreementText };
+  enum : int {
+    error,
+    userAgreementAccepted,
+    results,
+    errorDetails,
+    errorMessage,
+    userAgreementVersion,
+    userAgreementText
+  };
 };
 constexpr zukr::RecordField kValidationResponse[] = {
     {"error", zukr::FieldKind::Int, ValidationResponse::error},
@@ -63,10 +69,10 @@ static_assert(zukr::InMemberOrder(kValidationResponse), "ValidationResponse");
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKROrbelMiscFunc, kSection);
 
-#define ZUKR_ORBEL_TEXT_OPERATION_IMPL(Class, Setter, row)                                 \
-  ZUKR_CREDENTIAL_OPERATION_MEMBERS(Class, kSection, kServiceId);                          \
-  void Class::Setter(const char* value) { _AssignMember(input, value); }                   \
-  const char* Class::GetResult() { return result ? result->c_str() : nullptr; }            \
+#define ZUKR_ORBEL_TEXT_OPERATION_IMPL(Class, Setter, row)                      \
+  ZUKR_CREDENTIAL_OPERATION_MEMBERS(Class, kSection, kServiceId);               \
+  void Class::Setter(const char* value) { _AssignMember(input, value); }        \
+  const char* Class::GetResult() { return result ? result->c_str() : nullptr; } \
   int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], zukr::TextInputs(input), result); }
 
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CPreview, SetSerializedJson, Preview)
@@ -88,12 +94,12 @@ unsigned int CValidate::GetNumberOfValidationResponses() {
   return zukr::EntryCount(zukr::RecordList(validation.get(), ValidationResponse::results));
 }
 const char* CValidate::GetCode(unsigned int i) {
-  return _TmpText(zukr::RecordText(
-      zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i), ValidationResult::code));
+  return _TmpText(zukr::RecordText(zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i),
+                                   ValidationResult::code));
 }
 const char* CValidate::GetText(unsigned int i) {
-  return _TmpText(zukr::RecordText(
-      zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i), ValidationResult::text));
+  return _TmpText(zukr::RecordText(zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i),
+                                   ValidationResult::text));
 }
 int CValidate::GetType(unsigned int i) {
   return zukr::RecordInt(zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i),
@@ -139,8 +145,7 @@ void CCheckPlentaVersion::_InitBaseUrl() { service._InitBaseUrl(); }
 
 int CCheckPlentaVersion::_Call() {
   return zukr::CallTextOperation(
-      kOperations[OrbelOperation::CheckVersion],
-      zukr::TextInputs(taxonomyVersion, templateVersion), *this, *client,
+      kOperations[OrbelOperation::CheckVersion], zukr::TextInputs(taxonomyVersion, templateVersion), *this, *client,
       service.baseUrl.get(), httpStatus, reasonPhrase,
       [this](const zukr::AnswerCourse& course) { return zukr::ReadTextResult(course, result); });
 }

@@ -99,8 +99,8 @@ unsigned int CGetDocumentStatus::GetNumberOfDocumentStatusResponses() {
   return zukr::EntryCount(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations));
 }
 const char* CGetDocumentStatus::_InvitationText(unsigned int i, int member) {
-  return _TmpText(zukr::RecordText(
-      zukr::EntryAt(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations), i), member));
+  return _TmpText(
+      zukr::RecordText(zukr::EntryAt(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations), i), member));
 }
 const char* CGetDocumentStatus::GetEmail(unsigned int i) { return _InvitationText(i, InvitationStatus::signedByEmail); }
 const char* CGetDocumentStatus::GetStatus(unsigned int i) { return _InvitationText(i, InvitationStatus::status); }

@@ -19,8 +19,15 @@ namespace gateway {
 // number while it is not INT_MIN; the environmental-car flag always.
 struct CGWBilformansvardeBerakningsunderlag {
   enum : int { modellkod, pastallningsdatum, kTexts };
-  enum : int { beraknatNybilspris, tillverkningsar, fordonsskatt, beskattningsar, extrautrustning,
-               antalMilTjanstekorningPerAr, kNumbers };
+  enum : int {
+    beraknatNybilspris,
+    tillverkningsar,
+    fordonsskatt,
+    beskattningsar,
+    extrautrustning,
+    antalMilTjanstekorningPerAr,
+    kNumbers
+  };
   ZUKRText texts[kTexts];
   int numbers[kNumbers] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
   bool miljobilsreducering = false;
@@ -73,8 +80,17 @@ int CheckUnderlag(const Underlag& entry) {
 }
 
 struct CBilmodell {
-  enum : int { modellkod, modell, nybilspris, tillverkningsar, bilmarke, biltyp, formansgrundandepris, justering,
-               message };
+  enum : int {
+    modellkod,
+    modell,
+    nybilspris,
+    tillverkningsar,
+    bilmarke,
+    biltyp,
+    formansgrundandepris,
+    justering,
+    message
+  };
 };
 constexpr RecordField kCBilmodell[] = {
     {"modellkod", FieldKind::Text, CBilmodell::modellkod},
@@ -92,9 +108,20 @@ static_assert(InMemberOrder(kCBilmodell), "CBilmodell");
 // A benefit row with its specification (CBilformanSpecifikation) read from "specifikation".
 // The row's message and error flag come from no key.
 struct CBilformansvarde {
-  enum : int { arskostnad, manadskostnad, modellkod, fordonsskatt, tillverkningsar, beskattningsar, extrautrustning,
-               antalMilTjanstekorningPerAr, beraknatNybilspris, forstaPastallningsdatum, miljobilsreducering,
-               bilmarke };
+  enum : int {
+    arskostnad,
+    manadskostnad,
+    modellkod,
+    fordonsskatt,
+    tillverkningsar,
+    beskattningsar,
+    extrautrustning,
+    antalMilTjanstekorningPerAr,
+    beraknatNybilspris,
+    forstaPastallningsdatum,
+    miljobilsreducering,
+    bilmarke
+  };
 };
 constexpr const char* kSpec = "specifikation";
 constexpr RecordField kCBilformansvarde[] = {
@@ -311,13 +338,13 @@ void CGWBilformanBeraknaFormansvarde::AddBerakningsunderlag() {
 
 unsigned int CGWBilformanBeraknaFormansvarde::GetNumberOfCars() { return _RowCount(formansvarden.get()); }
 
-#define ZUKR_BENEFIT_INT(Getter, member)                                   \
-  int CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) {            \
-    return _RowInt(formansvarden.get(), i, CBilformansvarde::member, 0);   \
+#define ZUKR_BENEFIT_INT(Getter, member)                                 \
+  int CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) {          \
+    return _RowInt(formansvarden.get(), i, CBilformansvarde::member, 0); \
   }
-#define ZUKR_BENEFIT_TEXT(Getter, member)                                  \
-  const char* CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) {    \
-    return _RowText(formansvarden.get(), i, CBilformansvarde::member);     \
+#define ZUKR_BENEFIT_TEXT(Getter, member)                               \
+  const char* CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) { \
+    return _RowText(formansvarden.get(), i, CBilformansvarde::member);  \
   }
 ZUKR_BENEFIT_INT(GetArskostnad, arskostnad)
 ZUKR_BENEFIT_INT(GetManadskostnad, manadskostnad)

@@ -136,8 +136,8 @@ int CGWFOS::_PreCall() { return personnummerList.empty() ? 994 : ZUKRGwApiBase::
 int CGWFOS::_CreateClient() { return _CreateXmlClient(); }
 
 int CGWFOS::_Call() {
-  CPostGWFOSCommand command(zukr::ToWideString(pathPart1), zukr::ToWideString(pathPart2),
-                            CustomerIdQuery(customerId), personnummerList);
+  CPostGWFOSCommand command(zukr::ToWideString(pathPart1), zukr::ToWideString(pathPart2), CustomerIdQuery(customerId),
+                            personnummerList);
   return _Exchange("ZUKR_OnPremGWApi::CGWFOS:_Call()", RestMethod::Post, "Call(Post)", command,
                    [this](const zukr::AnswerCourse& course) {
                      web::json::value body;

@@ -43,9 +43,7 @@ ZUKRPayslipApiBase& ZUKRPayslipApiBase::operator=(const ZUKRPayslipApiBase& othe
 ZUKRPayslipApiBase::~ZUKRPayslipApiBase() = default;
 
 bool ZUKRPayslipApiBase::SetAuthorizationType(const char* type) { return _AssignMember(authorizationType, type); }
-bool ZUKRPayslipApiBase::SetAuthorization(const char* credentials) {
-  return _AssignMember(authorization, credentials);
-}
+bool ZUKRPayslipApiBase::SetAuthorization(const char* credentials) { return _AssignMember(authorization, credentials); }
 const char* ZUKRPayslipApiBase::GetResultBody() const { return resultBody ? resultBody->c_str() : ""; }
 const char* ZUKRPayslipApiBase::GetErrorJsonBody() const { return errorJsonBody ? errorJsonBody->c_str() : ""; }
 
@@ -71,8 +69,8 @@ int ZUKRPayslipApiBase::_PreCallWith(const ZUKRText& cid, const ZUKRText& uid, c
   return ZUKRPayslipApiBase::_PreCall();
 }
 
-int ZUKRPayslipApiBase::_Send(const char* context, const char* path, RestMethod method,
-                              const char* label, const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json) {
+int ZUKRPayslipApiBase::_Send(const char* context, const char* path, RestMethod method, const char* label,
+                              const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json) {
   CPayslipCommand command(path, zukr::ToWideString(json));
   client->extraHeaders[U("cid")] = zukr::ToWideString(cid);
   client->extraHeaders[U("uid")] = zukr::ToWideString(uid);
@@ -114,8 +112,8 @@ CUploadPayslip::~CUploadPayslip() = default;
 int CUploadPayslip::_PreCall() { return _PreCallWith(cid, uid, json); }
 
 int CUploadPayslip::_Call() {
-  return _Send("ZUKR_PayslipApi::CUploadPayslip:_Call()", simple ? "simple/bulk" : "detailed/bulk",
-               RestMethod::Post, "Call(POST)", cid, uid, json);
+  return _Send("ZUKR_PayslipApi::CUploadPayslip:_Call()", simple ? "simple/bulk" : "detailed/bulk", RestMethod::Post,
+               "Call(POST)", cid, uid, json);
 }
 
 // ---- CDeletePayslips -------------------------------------------------------------

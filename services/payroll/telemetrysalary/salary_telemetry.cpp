@@ -23,8 +23,8 @@ class CCheckStatusCmd : public JsonGetCommand {
   CCheckStatusCmd(utility::string_t application, utility::string_t version)
       : application_(std::move(application)), version_(std::move(version)) {}
   utility::string_t GetPath() const override {
-    return U("status/salarytelemetry?application=") + zukr::EncodeQueryValue(application_) +
-           U("&applicationversion=") + zukr::EncodeQueryValue(version_);
+    return U("status/salarytelemetry?application=") + zukr::EncodeQueryValue(application_) + U("&applicationversion=") +
+           zukr::EncodeQueryValue(version_);
   }
 
  private:

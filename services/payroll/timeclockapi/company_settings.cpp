@@ -71,12 +71,10 @@ constexpr SettingsInputSpec kSettingsInputs[] = {
      SentAs::Value},
     {kPeriodOfDeviationToDayHour_SalariedEmployee, "PeriodOfDeviationToDayHour_SalariedEmployee",
      InputCheck::NotNegative, SentAs::Value},
-    {kPeriodOfDeviationToDayMonth_Worker, "PeriodOfDeviationToDayMonth_Worker", InputCheck::NotNegative,
-     SentAs::Value},
+    {kPeriodOfDeviationToDayMonth_Worker, "PeriodOfDeviationToDayMonth_Worker", InputCheck::NotNegative, SentAs::Value},
     {kPeriodOfDeviationMonth_Worker, "PeriodOfDeviationMonth_Worker", InputCheck::NotNegative, SentAs::Value},
     {kPeriodOfDeviationHour_Worker, "PeriodOfDeviationHour_Worker", InputCheck::NotNegative, SentAs::Value},
-    {kPeriodOfDeviationToDayHour_Worker, "PeriodOfDeviationToDayHour_Worker", InputCheck::NotNegative,
-     SentAs::Value},
+    {kPeriodOfDeviationToDayHour_Worker, "PeriodOfDeviationToDayHour_Worker", InputCheck::NotNegative, SentAs::Value},
 };
 
 constexpr bool InInputOrder() {
@@ -122,7 +120,8 @@ class CUploadCompanySettingsCommand : public JsonCommand {
 };
 
 std::function<void(const web::json::value&)> ReadSettingsInto(ZUKROwned<Record>& target) {
-  return [&target](const web::json::value& body) { target = ZUKROwned<Record>(ReadRecord(body, kCompanySettingsRecord)); };
+  return
+      [&target](const web::json::value& body) { target = ZUKROwned<Record>(ReadRecord(body, kCompanySettingsRecord)); };
 }
 
 }  // namespace
@@ -147,7 +146,8 @@ const char* CCompanyMigrationStatus::GetCompanyMigrationStatus() {
 int CCompanyMigrationStatus::_Call() {
   CCompanyMigrationStatusCmd command;
   return Access::Exchange(
-      *this, "ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call()", kGetJson, command, [this] { migrationStatus.reset(); },
+      *this, "ZUKR_TimeClockApi::CCompanyMigrationStatus::_Call()", kGetJson, command,
+      [this] { migrationStatus.reset(); },
       [this](const web::json::value& body) {
         migrationStatus = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("migrationStatus")));
       });
@@ -236,16 +236,17 @@ int CUploadCompanySettings::_PreCall() {
 
 int CUploadCompanySettings::_Call() {
   CUploadCompanySettingsCommand command(inputs, zukr::ToWideString(programVersion));
-  return Access::Exchange(*this, "ZUKR_TimeClockApi::CUploadCompanySettings::_Call()", kPutJson, command,
-                          [this] { companySettings.reset(); }, ReadSettingsInto(companySettings));
+  return Access::Exchange(
+      *this, "ZUKR_TimeClockApi::CUploadCompanySettings::_Call()", kPutJson, command,
+      [this] { companySettings.reset(); }, ReadSettingsInto(companySettings));
 }
 
 // ---- CDownloadCompanySettingsFromZu ------------------------------------------
 
 CDownloadCompanySettingsFromZu::CDownloadCompanySettingsFromZu() = default;
 CDownloadCompanySettingsFromZu::CDownloadCompanySettingsFromZu(const CDownloadCompanySettingsFromZu& other) = default;
-CDownloadCompanySettingsFromZu& CDownloadCompanySettingsFromZu::operator=(
-    const CDownloadCompanySettingsFromZu& other) = default;
+CDownloadCompanySettingsFromZu& CDownloadCompanySettingsFromZu::operator=(const CDownloadCompanySettingsFromZu& other) =
+    default;
 CDownloadCompanySettingsFromZu::~CDownloadCompanySettingsFromZu() = default;
 
 namespace {
@@ -267,8 +268,9 @@ const char* CDownloadCompanySettingsFromZu::GetCompanyGuid() {
 
 int CDownloadCompanySettingsFromZu::_Call() {
   CDownloadCompanySettingsCommand command;
-  return Access::Exchange(*this, "CDownloadCompanySettingsFromZu::CGetCompanysettings:_Call()", kGetJson, command,
-                          [this] { companySettings.reset(); }, ReadSettingsInto(companySettings));
+  return Access::Exchange(
+      *this, "CDownloadCompanySettingsFromZu::CGetCompanysettings:_Call()", kGetJson, command,
+      [this] { companySettings.reset(); }, ReadSettingsInto(companySettings));
 }
 
 }  // namespace ZUKR_TimeClockApi

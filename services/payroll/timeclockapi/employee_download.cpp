@@ -32,8 +32,7 @@ constexpr RecordField kEmployeeFields[] = {
     {"lastName", FieldKind::Text, EmployeeRecord::LastName},
     {"employeeNo", FieldKind::Text, EmployeeRecord::EmployeeNo},
     {"email", FieldKind::Text, EmployeeRecord::Email},
-    {"employeeWorkSchedules", FieldKind::Records, EmployeeRecord::WorkSchedules, nullptr,
-     &kEmployeeWorkScheduleRecord},
+    {"employeeWorkSchedules", FieldKind::Records, EmployeeRecord::WorkSchedules, nullptr, &kEmployeeWorkScheduleRecord},
 };
 static_assert(InMemberOrder(kEmployeeFields), "EmployeeRecord");
 constexpr RecordTable kEmployeeRecord = kEmployeeFields;
@@ -116,8 +115,8 @@ const char* CDownloadEmployeesList::GetActiveSince(unsigned int i, unsigned int 
 }
 // The service's value kept as 16 bits, as the record holds it (0 to 65535).
 int CDownloadEmployeesList::GetWorkWeekCycleStart(unsigned int i, unsigned int j) {
-  return static_cast<std::uint16_t>(static_cast<unsigned int>(
-      zukr::RecordInt(_WorkSchedule(i, j), EmployeeWorkScheduleRecord::WorkWeekCycleStart)));
+  return static_cast<std::uint16_t>(
+      static_cast<unsigned int>(zukr::RecordInt(_WorkSchedule(i, j), EmployeeWorkScheduleRecord::WorkWeekCycleStart)));
 }
 const char* CDownloadEmployeesList::GetExternalId(unsigned int i, unsigned int j) {
   return _TmpText(zukr::RecordText(_WorkSchedule(i, j), EmployeeWorkScheduleRecord::ExternalId));
@@ -125,11 +124,11 @@ const char* CDownloadEmployeesList::GetExternalId(unsigned int i, unsigned int j
 
 int CDownloadEmployeesList::_Call() {
   CDownLoadEmployeesCommand command(zukr::ToWideString(employeesQueryParams));
-  return Access::Exchange(*this, "ZUKR_TimeClockApi::CDownloadEmployeesList:_Call()", kGetJson, command,
-                          [this] { employeeList.reset(); },
-                          [this](const web::json::value& body) {
-                            employeeList = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kEmployeeListRecord));
-                          });
+  return Access::Exchange(
+      *this, "ZUKR_TimeClockApi::CDownloadEmployeesList:_Call()", kGetJson, command, [this] { employeeList.reset(); },
+      [this](const web::json::value& body) {
+        employeeList = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kEmployeeListRecord));
+      });
 }
 
 }  // namespace ZUKR_TimeClockApi

@@ -43,8 +43,7 @@ struct OverrideListRecord {
 };
 constexpr RecordField kOverrideListRecord[] = {
     {"lastUpdate", FieldKind::Text, OverrideListRecord::LastSyncDate},
-    {"employeeWorkDayOverrides", FieldKind::Records, OverrideListRecord::Employees, nullptr,
-     &kEmployeeOverridesRecord},
+    {"employeeWorkDayOverrides", FieldKind::Records, OverrideListRecord::Employees, nullptr, &kEmployeeOverridesRecord},
 };
 static_assert(InMemberOrder(kOverrideListRecord), "OverrideListRecord");
 
@@ -174,11 +173,11 @@ bool CDownloadWorkDayOverride::GetIsDeleted(unsigned int i, unsigned int j) {
 
 int CDownloadWorkDayOverride::_Call() {
   CDownloadWorkDayOverrideCommand command(zukr::ToWideString(employeesQueryParams));
-  return Access::Exchange(*this, "ZUKR_TimeClockApi::CDownloadWorkDayOverride:_Call()", kGetJson, command,
-                          [this] { overrides.reset(); },
-                          [this](const web::json::value& body) {
-                            overrides = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kOverrideListRecord));
-                          });
+  return Access::Exchange(
+      *this, "ZUKR_TimeClockApi::CDownloadWorkDayOverride:_Call()", kGetJson, command, [this] { overrides.reset(); },
+      [this](const web::json::value& body) {
+        overrides = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kOverrideListRecord));
+      });
 }
 
 // ---- CDownloadRegistrations --------------------------------------------------
@@ -199,12 +198,13 @@ const char* CDownloadRegistrations::_Balance(int member) {
 }
 
 const char* CDownloadRegistrations::_RowText(unsigned int i, int member) {
-  return _TmpText(
-      zukr::RecordText(zukr::EntryAt(zukr::RecordList(registrations.get(), RegistrationsRecord::RegistrationRows), i),
-                       member));
+  return _TmpText(zukr::RecordText(
+      zukr::EntryAt(zukr::RecordList(registrations.get(), RegistrationsRecord::RegistrationRows), i), member));
 }
 
-const char* CDownloadRegistrations::GetTimeBalanceInMinutes() { return _Balance(RegistrationsRecord::TimeBalanceInMinutes); }
+const char* CDownloadRegistrations::GetTimeBalanceInMinutes() {
+  return _Balance(RegistrationsRecord::TimeBalanceInMinutes);
+}
 const char* CDownloadRegistrations::GetFlexInMinutes() { return _Balance(RegistrationsRecord::FlexInMinutes); }
 const char* CDownloadRegistrations::GetDateTimeForLatestPeriodTransmittedToPayroll() {
   return _Balance(RegistrationsRecord::DateTimeForLatestPeriodTransmittedToPayroll);
@@ -236,11 +236,11 @@ int CDownloadRegistrations::_PreCall() {
 int CDownloadRegistrations::_Call() {
   CDownloadRegistrationsCommand command(zukr::ToWideString(employeeId), zukr::ToWideString(fromDate),
                                         zukr::ToWideString(toDate), zukr::ToWideString(lastUpdate));
-  return Access::Exchange(*this, "ZUKR_TimeClockApi::CDownloadRegistrations:_Call()", kGetJson, command,
-                          [this] { registrations.reset(); },
-                          [this](const web::json::value& body) {
-                            registrations = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kRegistrationsRecord));
-                          });
+  return Access::Exchange(
+      *this, "ZUKR_TimeClockApi::CDownloadRegistrations:_Call()", kGetJson, command, [this] { registrations.reset(); },
+      [this](const web::json::value& body) {
+        registrations = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kRegistrationsRecord));
+      });
 }
 
 }  // namespace ZUKR_TimeClockApi

@@ -273,8 +273,8 @@ const char* ZUKRReturnsErrorInfo::GetValidationError_AttemptedValue(unsigned int
 
 const char* ZUKRReturnsErrorInfo::GetErrorDescription() {
   if (!validationErrors || validationErrors->entries.empty()) return nullptr;
-  const std::string& label = validationErrors->idLabel.empty() ? std::string("EmployeeUserGuid")
-                                                               : validationErrors->idLabel;
+  const std::string& label =
+      validationErrors->idLabel.empty() ? std::string("EmployeeUserGuid") : validationErrors->idLabel;
   std::string text = "ValidationErrors:";
   const CValidationError* complete = nullptr;
   for (const CValidationError& entry : validationErrors->entries) {

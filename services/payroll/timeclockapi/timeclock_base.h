@@ -57,12 +57,11 @@ struct Access {
   // The course of every _Call of a CTCBase operation: the runner, status and reason stored
   // and logged, then on 2xx `clear` (the previous result dropped) and `read` over the answer
   // (null: the answer is only checked to be JSON), 898 when it cannot be read; on any other
-  // status the error list from the answer and ReasonToError(). 
+  // status the error list from the answer and ReasonToError().
   static int Exchange(ZUKR_TimeClockApi::CTCBase& operation, const char* context, const Runner& runner,
                       JsonCommand& command, const std::function<void()>& clear,
                       const std::function<void(const web::json::value&)>& read,
-                      const ErrorParser& parseErrors = ParseErrorBody,
-                      SuccessBody successBody = SuccessBody::Json);
+                      const ErrorParser& parseErrors = ParseErrorBody, SuccessBody successBody = SuccessBody::Json);
 
   static const ZUKRString* BaseUrl(const ZUKR_TimeClockApi::ZUKRReturnsErrorInfo& info) {
     return info.serviceUrl.baseUrl.get();

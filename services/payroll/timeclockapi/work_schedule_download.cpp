@@ -211,11 +211,12 @@ int CDownloadWorkschedulesFromZu::GetWorkWeeksDayTEST(unsigned int, unsigned int
 
 int CDownloadWorkschedulesFromZu::_Call() {
   CDownloadWorkSchedulesCommand command(zukr::ToWideString(workSchedulesQueryParams));
-  return Access::Exchange(*this, "CDownloadWorkSchedulesFromZu::CDownloadWorkschedulesFromZu::_Call", kGetJson,
-                          command, [this] { workScheduleList.reset(); },
-                          [this](const web::json::value& body) {
-                            workScheduleList = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kWorkScheduleListRecord));
-                          });
+  return Access::Exchange(
+      *this, "CDownloadWorkSchedulesFromZu::CDownloadWorkschedulesFromZu::_Call", kGetJson, command,
+      [this] { workScheduleList.reset(); },
+      [this](const web::json::value& body) {
+        workScheduleList = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kWorkScheduleListRecord));
+      });
 }
 
 }  // namespace ZUKR_TimeClockApi

@@ -89,14 +89,14 @@ extern const RecordLayout kRegularDaysLayout;
 extern const RecordLayout kIrregularDaysLayout;
 extern const RecordLayout kWorkWeekLayout;
 extern const RecordLayout kWorkDayLayout;
-const RecordLayout kScheduleLayout{kScheduleFields, std::size(kScheduleFields), nullptr, 0,
-                                   NewFields<kScheduleLayout>, nullptr};
-const RecordLayout kRegularDaysLayout{kRegularDaysFields, std::size(kRegularDaysFields), nullptr, 0,
-                                      NewFields<kRegularDaysLayout>, nullptr};
-const RecordLayout kIrregularDaysLayout{kIrregularDaysFields, std::size(kIrregularDaysFields), nullptr, 0,
-                                        NewFields<kIrregularDaysLayout>, nullptr};
-const RecordLayout kWorkWeekLayout{kWorkWeekFields, std::size(kWorkWeekFields), nullptr, 0,
-                                   NewFields<kWorkWeekLayout>, nullptr};
+const RecordLayout kScheduleLayout{kScheduleFields, std::size(kScheduleFields), nullptr, 0, NewFields<kScheduleLayout>,
+                                   nullptr};
+const RecordLayout kRegularDaysLayout{
+    kRegularDaysFields, std::size(kRegularDaysFields), nullptr, 0, NewFields<kRegularDaysLayout>, nullptr};
+const RecordLayout kIrregularDaysLayout{
+    kIrregularDaysFields, std::size(kIrregularDaysFields), nullptr, 0, NewFields<kIrregularDaysLayout>, nullptr};
+const RecordLayout kWorkWeekLayout{kWorkWeekFields, std::size(kWorkWeekFields), nullptr, 0, NewFields<kWorkWeekLayout>,
+                                   nullptr};
 const RecordLayout kWorkDayLayout{kWorkDayFields, std::size(kWorkDayFields), nullptr, 0, NewFields<kWorkDayLayout>,
                                   nullptr};
 
@@ -329,7 +329,9 @@ bool CUploadWorkSchedulesList::SetPeriodIndexDay(int index) {
 bool CUploadWorkSchedulesList::SetWeekIndex(int index) {
   return SetNumber(*Made(currentWorkDay).fields, kDayWeekIndex, index);
 }
-bool CUploadWorkSchedulesList::SetDayIndex(int index) { return SetNumber(*Made(currentWorkDay).fields, kDayIndex, index); }
+bool CUploadWorkSchedulesList::SetDayIndex(int index) {
+  return SetNumber(*Made(currentWorkDay).fields, kDayIndex, index);
+}
 bool CUploadWorkSchedulesList::SetAverageMinutesToWork(int minutes) {
   return SetNumber(*Made(currentWorkDay).fields, kAverageMinutesToWork, minutes);
 }

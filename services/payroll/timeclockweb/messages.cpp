@@ -74,12 +74,8 @@ const char* CDownloadMsgToExternalApps::_Text(int member) {
 
 const char* CDownloadMsgToExternalApps::GetMsgTimeClockUser() { return _Text(MsgToExternalApps::MsgTimeClockUser); }
 const char* CDownloadMsgToExternalApps::GetUriTimeClockUser() { return _Text(MsgToExternalApps::UriTimeClockUser); }
-const char* CDownloadMsgToExternalApps::GetMsgOnlyPayslipUser() {
-  return _Text(MsgToExternalApps::MsgOnlyPayslipUser);
-}
-const char* CDownloadMsgToExternalApps::GetUriOnlyPayslipUser() {
-  return _Text(MsgToExternalApps::UriOnlyPayslipUser);
-}
+const char* CDownloadMsgToExternalApps::GetMsgOnlyPayslipUser() { return _Text(MsgToExternalApps::MsgOnlyPayslipUser); }
+const char* CDownloadMsgToExternalApps::GetUriOnlyPayslipUser() { return _Text(MsgToExternalApps::UriOnlyPayslipUser); }
 
 int CDownloadMsgToExternalApps::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
 

@@ -1,8 +1,8 @@
 // Credit report and complaint on a company or a person: the kind chosen at construction, the
 // subject as the one input, and the report as tables of records of fields.
-#include "services/receivables/creditcheck/creditcheck_base.h"
 #include "framework/json/entry_count.h"
 #include "framework/text/text_conversion.h"
+#include "services/receivables/creditcheck/creditcheck_base.h"
 
 namespace ZUKR_CreditCheck {
 

@@ -146,8 +146,7 @@ int ZUKRCreditCheckBase::_PreCall() {
   command.callingProgramVersion = zukr::ToWideString(callingProgramVersion);
   if (command.withCustomerId) command.customerId = zukr::ToWideString(customerId);
   // The program's data and the customer id travel in the body and the query, not as headers.
-  return zukr::MakeTokenlessClient(service, U(""),
-                                   usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+  return zukr::MakeTokenlessClient(service, U(""), usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
                                    usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
 }
 

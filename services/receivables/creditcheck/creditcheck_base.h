@@ -38,10 +38,11 @@ namespace creditcheck {
 struct ErrorResult {
   enum : int { ErrorCode, ErrorCodeText, Message, End };
 };
-#define ZUKR_CC_ERROR_RESULT_FIELDS                                                         \
-  {"errorCode", zukr::FieldKind::Int, zukr::creditcheck::ErrorResult::ErrorCode},           \
-      {"errorCodeText", zukr::FieldKind::Text, zukr::creditcheck::ErrorResult::ErrorCodeText}, \
-      {"Message", zukr::FieldKind::Text, zukr::creditcheck::ErrorResult::Message}
+#define ZUKR_CC_ERROR_RESULT_FIELDS                                                              \
+  {"errorCode", zukr::FieldKind::Int, zukr::creditcheck::ErrorResult::ErrorCode},                \
+      {"errorCodeText", zukr::FieldKind::Text, zukr::creditcheck::ErrorResult::ErrorCodeText}, { \
+    "Message", zukr::FieldKind::Text, zukr::creditcheck::ErrorResult::Message                    \
+  }
 
 // The service's price list (CPriceList), right after the error part in the search answer and
 // in the price answer, so that one set of getters reads both.
@@ -52,14 +53,14 @@ struct PriceListItem {
   enum : int { InternalName, Name, Price, Currency, Description };
 };
 extern const RecordTable kPriceListItem;
-#define ZUKR_CC_PRICE_LIST_FIELDS                                                                          \
-  {"Items", zukr::FieldKind::Records, zukr::creditcheck::PriceList::Items, "PriceList",                  \
-   &zukr::creditcheck::kPriceListItem},                                                                   \
-      {"PriceListVersion", zukr::FieldKind::Int, zukr::creditcheck::PriceList::PriceListVersion, "PriceList"}, \
-      {"ServiceInfoVersion", zukr::FieldKind::Int, zukr::creditcheck::PriceList::ServiceInfoVersion,       \
-       "PriceList"},                                                                                       \
-      {"ThreeLetterISOLanguageName", zukr::FieldKind::Text,                                                \
-       zukr::creditcheck::PriceList::ThreeLetterISOLanguageName, "PriceList"}
+#define ZUKR_CC_PRICE_LIST_FIELDS                                                                                    \
+  {"Items", zukr::FieldKind::Records, zukr::creditcheck::PriceList::Items, "PriceList",                              \
+   &zukr::creditcheck::kPriceListItem},                                                                              \
+      {"PriceListVersion", zukr::FieldKind::Int, zukr::creditcheck::PriceList::PriceListVersion, "PriceList"},       \
+      {"ServiceInfoVersion", zukr::FieldKind::Int, zukr::creditcheck::PriceList::ServiceInfoVersion, "PriceList"}, { \
+    "ThreeLetterISOLanguageName", zukr::FieldKind::Text, zukr::creditcheck::PriceList::ThreeLetterISOLanguageName,   \
+        "PriceList"                                                                                                  \
+  }
 
 // Item i of the price list of an answer record (null past its end) and their number.
 const Record* PriceItem(const Record* result, unsigned int i);

@@ -1,7 +1,7 @@
 // The three small operations, each with one mandatory input: the price list of a country,
 // a watch on a company, and the decryption of a person number.
-#include "services/receivables/creditcheck/creditcheck_base.h"
 #include "framework/text/text_conversion.h"
+#include "services/receivables/creditcheck/creditcheck_base.h"
 
 namespace ZUKR_CreditCheck {
 
@@ -130,9 +130,7 @@ void CStartWatch::CompleteCompanyNumber(const wchar_t* number) {
 }
 void CStartWatch::OptionalCompanyName(const wchar_t* name) { command->optionalCompanyName = zukr::WcharToWide(name); }
 
-const wchar_t* CStartWatch::GetCompanyNumber() {
-  return Access::Text(*this, result.get(), WatchResult::CompanyNumber);
-}
+const wchar_t* CStartWatch::GetCompanyNumber() { return Access::Text(*this, result.get(), WatchResult::CompanyNumber); }
 bool CStartWatch::GetIsWatched() { return zukr::RecordBool(result.get(), WatchResult::IsWatched); }
 const wchar_t* CStartWatch::GetWatchStartDateUtc() {
   return Access::Text(*this, result.get(), WatchResult::WatchStartDateUtc);

@@ -1,8 +1,8 @@
 // Company and person search ("Search", "SearchAddress"): the search keys, and the answer of
 // hits, hit counts and the price list.
-#include "services/receivables/creditcheck/creditcheck_base.h"
 #include "framework/json/entry_count.h"
 #include "framework/text/text_conversion.h"
+#include "services/receivables/creditcheck/creditcheck_base.h"
 
 namespace ZUKR_CreditCheck {
 
@@ -17,10 +17,14 @@ class CSearchBaseCmd : public CCCBaseCmd {
     body[U("CompanySearch")] = web::json::value::boolean(companySearch);
     body[U("PersonSearch")] = web::json::value::boolean(personSearch);
     const std::pair<const char*, const utility::string_t*> texts[] = {
-        {"CompanyNumber", &companyNumber},     {"PersonNumber", &personNumber},
-        {"CompanyName", &companyName},         {"PersonFirstName", &personFirstName},
-        {"PersonLastName", &personLastName},   {"Address", &address},
-        {"PostCode", &postCode},               {"PostOffice", &postOffice},
+        {"CompanyNumber", &companyNumber},
+        {"PersonNumber", &personNumber},
+        {"CompanyName", &companyName},
+        {"PersonFirstName", &personFirstName},
+        {"PersonLastName", &personLastName},
+        {"Address", &address},
+        {"PostCode", &postCode},
+        {"PostOffice", &postOffice},
     };
     for (const auto& text : texts)
       if (!text.second->empty()) body[text.first] = web::json::value::string(*text.second);
@@ -60,8 +64,16 @@ struct SearchResult {
 };
 struct CompanyHit {
   enum : int {
-    Name, CompanyNumber, CompleteCompanyNumber, Address, PostCode, PostOffice, Phone, CompanyType,
-    CompanyTypeText, CompanyHasActiveWatch,
+    Name,
+    CompanyNumber,
+    CompleteCompanyNumber,
+    Address,
+    PostCode,
+    PostOffice,
+    Phone,
+    CompanyType,
+    CompanyTypeText,
+    CompanyHasActiveWatch,
   };
 };
 struct PersonHit {
@@ -118,9 +130,7 @@ const Record* Person(const Record* result, unsigned int i) {
 const Record* PriceItem(const Record* result, unsigned int i) {
   return EntryAt(RecordList(result, PriceList::Items), i);
 }
-unsigned int PriceItemCount(const Record* result) {
-  return EntryCount(RecordList(result, PriceList::Items));
-}
+unsigned int PriceItemCount(const Record* result) { return EntryCount(RecordList(result, PriceList::Items)); }
 
 }  // namespace creditcheck
 }  // namespace zukr
@@ -139,9 +149,7 @@ ZUKRSearchResult::~ZUKRSearchResult() = default;
 const zukr::Record* ZUKRSearchResult::_ErrorResult() { return SearchResult(); }
 
 int ZUKRSearchResult::GetPriceListVersion() { return zukr::RecordInt(SearchResult(), PriceList::PriceListVersion); }
-int ZUKRSearchResult::GetServiceInfoVersion() {
-  return zukr::RecordInt(SearchResult(), PriceList::ServiceInfoVersion);
-}
+int ZUKRSearchResult::GetServiceInfoVersion() { return zukr::RecordInt(SearchResult(), PriceList::ServiceInfoVersion); }
 const wchar_t* ZUKRSearchResult::GetThreeLetterISOLanguageName() {
   return Access::Text(*this, SearchResult(), PriceList::ThreeLetterISOLanguageName);
 }
@@ -243,9 +251,7 @@ void ZUKRSearchBase::PersonSearch(bool value) { _SearchCmd()->personSearch = val
 void ZUKRSearchBase::CompanyNumber(const wchar_t* value) { _SearchCmd()->companyNumber = zukr::WcharToWide(value); }
 void ZUKRSearchBase::PersonNumber(const wchar_t* value) { _SearchCmd()->personNumber = zukr::WcharToWide(value); }
 void ZUKRSearchBase::CompanyName(const wchar_t* value) { _SearchCmd()->companyName = zukr::WcharToWide(value); }
-void ZUKRSearchBase::PersonFirstName(const wchar_t* value) {
-  _SearchCmd()->personFirstName = zukr::WcharToWide(value);
-}
+void ZUKRSearchBase::PersonFirstName(const wchar_t* value) { _SearchCmd()->personFirstName = zukr::WcharToWide(value); }
 void ZUKRSearchBase::PersonLastName(const wchar_t* value) { _SearchCmd()->personLastName = zukr::WcharToWide(value); }
 void ZUKRSearchBase::Address(const wchar_t* value) { _SearchCmd()->address = zukr::WcharToWide(value); }
 void ZUKRSearchBase::PostCode(const wchar_t* value) { _SearchCmd()->postCode = zukr::WcharToWide(value); }

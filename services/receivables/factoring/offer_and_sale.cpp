@@ -153,8 +153,8 @@ int CRequestFactoringOffer::_Call() {
   if (filePath) files.emplace_back(U("application/x-zip-compressed"), *filePath);
   CRequestFactoringOfferCmd& cmd = *command;
   auto run = [&cmd, &files](zukr::AnswerCourse& course, ZUKRestClient& restClient, const ZUKRString* baseUrl) {
-    return zukr::RunPostFilesWithJson(course.Context(), course.Response(), restClient, cmd, files,
-                                      course.LoggedPath(), baseUrl);
+    return zukr::RunPostFilesWithJson(course.Context(), course.Response(), restClient, cmd, files, course.LoggedPath(),
+                                      baseUrl);
   };
   return Access::Call(*this, "CRequestFactoringOffer", cmd, run, {200}, zukr::factoring::OfferReader(result));
 }
@@ -178,8 +178,8 @@ int CSellInvoices::GetPollingHintMS() const { return zukr::RecordInt(result.get(
 
 int CSellInvoices::_Call() {
   result.reset();
-  return Access::Call(*this, "CSellInvoices", *command, Access::ByCall(*command, RestMethod::Post, "Call(Post)"),
-                      {200}, zukr::factoring::OfferReader(result));
+  return Access::Call(*this, "CSellInvoices", *command, Access::ByCall(*command, RestMethod::Post, "Call(Post)"), {200},
+                      zukr::factoring::OfferReader(result));
 }
 
 }  // namespace ZUKR_Factoring

@@ -19,9 +19,14 @@ class CContinueOnboardingCmd : public JsonCommand {
   web::json::value GetJsonBody() const override {
     web::json::value body = web::json::value::object();
     const std::pair<const char*, const utility::string_t*> keys[] = {
-        {"CountryCode", &CountryCode}, {"BankAccount1", &BankAccount1}, {"BankAccount2", &BankAccount2},
-        {"Ssn", &ContactSSN},          {"FirstName", &FirstName},       {"LastName", &LastName},
-        {"Email", &Email},             {"Phone", &Phone},
+        {"CountryCode", &CountryCode},
+        {"BankAccount1", &BankAccount1},
+        {"BankAccount2", &BankAccount2},
+        {"Ssn", &ContactSSN},
+        {"FirstName", &FirstName},
+        {"LastName", &LastName},
+        {"Email", &Email},
+        {"Phone", &Phone},
     };
     for (const auto& key : keys) body[key.first] = web::json::value::string(*key.second);
     return body;
@@ -83,9 +88,7 @@ CStartOnboarding::~CStartOnboarding() = default;
 const wchar_t* CStartOnboarding::URL() const { return LinkOf(result); }
 bool CStartOnboarding::AlreadyOnboarded() const { return alreadyOnboarded; }
 
-int CStartOnboarding::_Call() {
-  return OnboardingCall(*this, "CStartOnboarding", *command, alreadyOnboarded, result);
-}
+int CStartOnboarding::_Call() { return OnboardingCall(*this, "CStartOnboarding", *command, alreadyOnboarded, result); }
 
 // ---- CContinueOnboarding ------------------------------------------------------------
 

@@ -20,9 +20,7 @@ class CFactoringDeliveryStatusCmd : public JsonGetCommand {
 
 class CGetReceiptsCmd : public JsonGetCommand {
  public:
-  utility::string_t GetPath() const override {
-    return U("Invoice/GetReceipts/") + zukr::EncodePathSegment(DeliveryId);
-  }
+  utility::string_t GetPath() const override { return U("Invoice/GetReceipts/") + zukr::EncodePathSegment(DeliveryId); }
   void SetFileName(utility::string_t path) {
     FileName = std::move(path);
     fileNameText = zukr::WideToWchar(FileName);
@@ -83,10 +81,8 @@ struct StatusUpdate {
   enum : int { DeliveryId, InvoiceId, Status, Timestamp, PaymentRef };
 };
 constexpr RecordField kStatusUpdate[] = {
-    {"deliveryId", FieldKind::Text, StatusUpdate::DeliveryId},
-    {"invoiceId", FieldKind::Text, StatusUpdate::InvoiceId},
-    {"status", FieldKind::Text, StatusUpdate::Status},
-    {"timestamp", FieldKind::Text, StatusUpdate::Timestamp},
+    {"deliveryId", FieldKind::Text, StatusUpdate::DeliveryId}, {"invoiceId", FieldKind::Text, StatusUpdate::InvoiceId},
+    {"status", FieldKind::Text, StatusUpdate::Status},         {"timestamp", FieldKind::Text, StatusUpdate::Timestamp},
     {"paymentRef", FieldKind::Text, StatusUpdate::PaymentRef},
 };
 static_assert(InMemberOrder(kStatusUpdate), "FactoringInvoiceStatusUpdate");
@@ -196,21 +192,20 @@ int CGetReceipts::_Call() {
     if (temporary.empty()) return 900;
     command->SetFileName(temporary);
   }
-  return Access::Call(*this, "CGetReceipts", *command, Access::ByCall(*command, RestMethod::Get, "Call(Get)"), {200},
-                      [this](const zukr::AnswerCourse& course, int) {
-                        // The earlier file stays whole unless the new one is complete.
-                        try {
-                          const std::string& path = command->FileName;
-                          const std::string bytes = course.Response().ExtractBytes();
-                          if (path.empty()) return 900;
-                          return zukr::platform::ReplaceFileWith(path, bytes, zukr::platform::ReplacementMode(path, 077))
-                                     ? 0
-                                     : 900;
-                        } catch (const std::exception& error) {
-                          course.LogFailure(" [extract_string]", error);
-                          return 900;
-                        }
-                      });
+  return Access::Call(
+      *this, "CGetReceipts", *command, Access::ByCall(*command, RestMethod::Get, "Call(Get)"), {200},
+      [this](const zukr::AnswerCourse& course, int) {
+        // The earlier file stays whole unless the new one is complete.
+        try {
+          const std::string& path = command->FileName;
+          const std::string bytes = course.Response().ExtractBytes();
+          if (path.empty()) return 900;
+          return zukr::platform::ReplaceFileWith(path, bytes, zukr::platform::ReplacementMode(path, 077)) ? 0 : 900;
+        } catch (const std::exception& error) {
+          course.LogFailure(" [extract_string]", error);
+          return 900;
+        }
+      });
 }
 
 // ---- CInvoiceStatusUpdates --------------------------------------------------------------
@@ -245,9 +240,8 @@ int CInvoiceStatusUpdates::_Call() {
   result.reset();
   // Before any LastTime the request is the one an empty time gives.
   if (!command) command = ZUKROwned<CInvoiceStatusUpdatesCmd>(CInvoiceStatusUpdatesCmd(utility::string_t()));
-  return Access::Call(*this, "CInvoiceStatusUpdates", *command,
-                      Access::ByCall(*command, RestMethod::Get, "Call(Get)"), {200},
-                      [this](const zukr::AnswerCourse& course, int) {
+  return Access::Call(*this, "CInvoiceStatusUpdates", *command, Access::ByCall(*command, RestMethod::Get, "Call(Get)"),
+                      {200}, [this](const zukr::AnswerCourse& course, int) {
                         return course.ParseSuccess([this](const web::json::value& body) {
                           result = ZUKROwned<std::vector<zukr::Record>>(zukr::ReadRecords(body, kStatusUpdate));
                         });

@@ -141,9 +141,9 @@ int ZUKRKivraBase::_PreCall() {
     if (code != 0) return code;
   }
   // Neither "Authorization" nor "CustomerId" without authorization, whatever the host set.
-  code = zukr::MakeTokenlessClient(service, kPathPrefix,
-                                   usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
-                                   usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
+  code =
+      zukr::MakeTokenlessClient(service, kPathPrefix, usesAuthorization ? zukr::ToWideString(authorizationType) : U(""),
+                                usesAuthorization ? zukr::ToWideString(authorization) : U(""), client);
   if (code != 0) return code;
   if (usesAuthorization && !IsEmptyText(customerId)) client->customerIdValue = zukr::ToWideString(customerId);
   return 0;

@@ -32,12 +32,18 @@ struct CaseInputs {
 
   const ZUKRText* Text(Input input) const {
     switch (input) {
-      case Input::CaseId: return caseId;
-      case Input::OrganisationNumber: return organisationNumber;
-      case Input::NewDueDate: return newDueDate;
-      case Input::PaymentDate: return paymentDate;
-      case Input::ChangedSinceUtc: return changedSinceUtc;
-      default: return nullptr;
+      case Input::CaseId:
+        return caseId;
+      case Input::OrganisationNumber:
+        return organisationNumber;
+      case Input::NewDueDate:
+        return newDueDate;
+      case Input::PaymentDate:
+        return paymentDate;
+      case Input::ChangedSinceUtc:
+        return changedSinceUtc;
+      default:
+        return nullptr;
     }
   }
   bool IsMissing(Input input) const {
@@ -69,8 +75,14 @@ struct Check {
 };
 
 enum CaseOperation : int {
-  GetCase, CancelCase, SendToSubsequentMonitoring, SendToEnforcementAuthority, SendToDebtCollection,
-  UpdateDueDate, RegisterPayment, GetCases,
+  GetCase,
+  CancelCase,
+  SendToSubsequentMonitoring,
+  SendToEnforcementAuthority,
+  SendToDebtCollection,
+  UpdateDueDate,
+  RegisterPayment,
+  GetCases,
 };
 
 struct CaseRequest {
@@ -84,26 +96,55 @@ struct CaseRequest {
 };
 
 constexpr CaseRequest kCaseRequests[] = {
-    {GetCase, "CGetCase", zukr::kRunGetJson, "case/GetCase", {{"caseId", Input::CaseId}}, {},
+    {GetCase, "CGetCase", zukr::kRunGetJson, "case/GetCase", {{"caseId", Input::CaseId}}, {}, {{Input::CaseId, 992}}},
+    {CancelCase,
+     "CCancelCase",
+     zukr::kRunPutJsonNoBody,
+     "case/CancelCase",
+     {{"caseId", Input::CaseId}},
+     {},
      {{Input::CaseId, 992}}},
-    {CancelCase, "CCancelCase", zukr::kRunPutJsonNoBody, "case/CancelCase", {{"caseId", Input::CaseId}}, {},
+    {SendToSubsequentMonitoring,
+     "CSendToSubsequentMonitoring",
+     zukr::kRunPutJsonNoBody,
+     "case/SendToSubsequentMonitoring",
+     {{"caseId", Input::CaseId}},
+     {},
      {{Input::CaseId, 992}}},
-    {SendToSubsequentMonitoring, "CSendToSubsequentMonitoring", zukr::kRunPutJsonNoBody,
-     "case/SendToSubsequentMonitoring", {{"caseId", Input::CaseId}}, {}, {{Input::CaseId, 992}}},
-    {SendToEnforcementAuthority, "CSendToEnforcementAuthority", zukr::kRunPostJson,
-     "case/SendToEnforcementAuthority", {},
+    {SendToEnforcementAuthority,
+     "CSendToEnforcementAuthority",
+     zukr::kRunPostJson,
+     "case/SendToEnforcementAuthority",
+     {},
      {{"CaseId", Input::CaseId, true}, {"OrganisationNumber", Input::OrganisationNumber, false}},
      {{Input::CaseId, 992}}},
-    {SendToDebtCollection, "CSendToDebtCollection", zukr::kRunPostJson, "case/SendToDebtCollection", {},
+    {SendToDebtCollection,
+     "CSendToDebtCollection",
+     zukr::kRunPostJson,
+     "case/SendToDebtCollection",
+     {},
      {{"CaseId", Input::CaseId, true}, {"OrganisationNumber", Input::OrganisationNumber, true}},
      {{Input::OrganisationNumber, 991}, {Input::CaseId, 992}}},
-    {UpdateDueDate, "CUpdateDueDate", zukr::kRunPutJsonNoBody, "case/UpdateDueDate",
-     {{"caseId", Input::CaseId}, {"newDueDate", Input::NewDueDate}}, {},
+    {UpdateDueDate,
+     "CUpdateDueDate",
+     zukr::kRunPutJsonNoBody,
+     "case/UpdateDueDate",
+     {{"caseId", Input::CaseId}, {"newDueDate", Input::NewDueDate}},
+     {},
      {{Input::NewDueDate, 991}, {Input::CaseId, 992}}},
-    {RegisterPayment, "CRegisterPayment", zukr::kRunPutJsonNoBody, "case/RegisterPayment",
-     {{"caseId", Input::CaseId}, {"PaymentDate", Input::PaymentDate}, {"PaidAmount", Input::PaidAmount}}, {},
+    {RegisterPayment,
+     "CRegisterPayment",
+     zukr::kRunPutJsonNoBody,
+     "case/RegisterPayment",
+     {{"caseId", Input::CaseId}, {"PaymentDate", Input::PaymentDate}, {"PaidAmount", Input::PaidAmount}},
+     {},
      {{Input::PaymentDate, 991}, {Input::PaidAmount, 990}, {Input::CaseId, 992}}},
-    {GetCases, "CGetCases", zukr::kRunGetJson, "case/GetCases", {{"changedSinceUtc", Input::ChangedSinceUtc}}, {},
+    {GetCases,
+     "CGetCases",
+     zukr::kRunGetJson,
+     "case/GetCases",
+     {{"changedSinceUtc", Input::ChangedSinceUtc}},
+     {},
      {{Input::ChangedSinceUtc, 992}}},
 };
 
@@ -186,10 +227,10 @@ int ZUKRCaseBase::_PreCall() {
   return code != 0 ? code : ZUKRMXRestApiToken::_PreCall();
 }
 
-#define ZUKR_MX_CASE_OPERATION_LIFE(Class)                            \
-  Class::Class() = default;                                           \
-  Class::Class(const Class& other) = default;                         \
-  Class& Class::operator=(const Class& other) = default;              \
+#define ZUKR_MX_CASE_OPERATION_LIFE(Class)               \
+  Class::Class() = default;                              \
+  Class::Class(const Class& other) = default;            \
+  Class& Class::operator=(const Class& other) = default; \
   Class::~Class() = default;
 
 ZUKR_MX_CASE_OPERATION_LIFE(CGetCase)
@@ -201,7 +242,8 @@ ZUKR_MX_CASE_OPERATION_LIFE(CUpdateDueDate)
 ZUKR_MX_CASE_OPERATION_LIFE(CRegisterPayment)
 #undef ZUKR_MX_CASE_OPERATION_LIFE
 
-#define ZUKR_MX_EXCHANGE {*this, *client, httpStatus, reasonPhrase, service, &errorInfo}
+#define ZUKR_MX_EXCHANGE \
+  { *this, *client, httpStatus, reasonPhrase, service, &errorInfo }
 
 int CGetCase::_Call() {
   CaseInputs inputs;
@@ -313,9 +355,7 @@ int CGetCases::_Call() {
   CCaseCmd command(GetCases, inputs);
   return RunExchange(
       ZUKR_MX_EXCHANGE, "CGetCases", zukr::kRunGetJson, command, [this] { caseList.reset(); },
-      [this](const web::json::value& body) {
-        caseList = ZUKROwned<std::vector<zukr::Record>>(ParseCases(body));
-      });
+      [this](const web::json::value& body) { caseList = ZUKROwned<std::vector<zukr::Record>>(ParseCases(body)); });
 }
 
 #undef ZUKR_MX_EXCHANGE

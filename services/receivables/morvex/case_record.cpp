@@ -97,35 +97,35 @@ using namespace zukr::morvex;
 
 // The getters of a case: (result, name, reader, the record it reads, member). The case's own
 // members are read from the case; the others from entry i (held case) or j (list row i).
-#define ZUKR_MX_CASE_GETTERS(CASE, ENTRY)                                                      \
-  CASE(const char*, GetId, Text, CaseInfo::Id)                                                 \
-  CASE(const char*, GetInvoiceNumber, Text, CaseInfo::InvoiceNumber)                           \
-  CASE(double, GetCurrentInterest, Double, CaseInfo::CurrentInterest)                          \
-  CASE(const char*, GetCurrentInterestUntil, Text, CaseInfo::CurrentInterestUntil)             \
-  CASE(double, GetCostAmountRemaining, Double, CaseInfo::CostAmountRemaining)                  \
-  CASE(bool, GetLastActionSuccessful, Bool, CaseInfo::LastActionSuccessful)                    \
-  CASE(const char*, GetLastChangeDateUtc, Text, CaseInfo::LastChangeDateUtc)                   \
-  CASE(int, GetMainStateCode, Int, CaseInfo::MainStateCode)                                    \
-  CASE(int, GetSubStateCode, Int, CaseInfo::SubStateCode)                                      \
-  CASE(const char*, GetMainStateDescription, Text, CaseInfo::MainStateDescription)             \
-  CASE(const char*, GetSubStateDescription, Text, CaseInfo::SubStateDescription)               \
-  CASE(const char*, GetEnteredStateUtc, Text, CaseInfo::EnteredStateUtc)                       \
-  CASE(int, GetStatusOrderNumber, Int, CaseInfo::StatusOrderNumber)                            \
-  CASE(unsigned int, GetNumberOfHistory, HistoryCount, 0)                                      \
-  ENTRY(int, GetHistory_MainStateCode, Int, HistoryAt, CaseState::MainStateCode)               \
-  ENTRY(int, GetHistory_SubStateCode, Int, HistoryAt, CaseState::SubStateCode)                 \
-  ENTRY(const char*, GetHistory_MainStateDescription, Text, HistoryAt, CaseState::MainStateDescription) \
-  ENTRY(const char*, GetHistory_SubStateDescription, Text, HistoryAt, CaseState::SubStateDescription)   \
-  ENTRY(const char*, GetHistory_EnteredStateUtc, Text, HistoryAt, CaseState::EnteredStateUtc)           \
-  ENTRY(int, GetHistory_StatusOrderNumber, Int, HistoryAt, CaseState::StatusOrderNumber)                \
-  CASE(unsigned int, GetNumberOfBankTransactions, TransactionCount, 0)                                  \
+#define ZUKR_MX_CASE_GETTERS(CASE, ENTRY)                                                                       \
+  CASE(const char*, GetId, Text, CaseInfo::Id)                                                                  \
+  CASE(const char*, GetInvoiceNumber, Text, CaseInfo::InvoiceNumber)                                            \
+  CASE(double, GetCurrentInterest, Double, CaseInfo::CurrentInterest)                                           \
+  CASE(const char*, GetCurrentInterestUntil, Text, CaseInfo::CurrentInterestUntil)                              \
+  CASE(double, GetCostAmountRemaining, Double, CaseInfo::CostAmountRemaining)                                   \
+  CASE(bool, GetLastActionSuccessful, Bool, CaseInfo::LastActionSuccessful)                                     \
+  CASE(const char*, GetLastChangeDateUtc, Text, CaseInfo::LastChangeDateUtc)                                    \
+  CASE(int, GetMainStateCode, Int, CaseInfo::MainStateCode)                                                     \
+  CASE(int, GetSubStateCode, Int, CaseInfo::SubStateCode)                                                       \
+  CASE(const char*, GetMainStateDescription, Text, CaseInfo::MainStateDescription)                              \
+  CASE(const char*, GetSubStateDescription, Text, CaseInfo::SubStateDescription)                                \
+  CASE(const char*, GetEnteredStateUtc, Text, CaseInfo::EnteredStateUtc)                                        \
+  CASE(int, GetStatusOrderNumber, Int, CaseInfo::StatusOrderNumber)                                             \
+  CASE(unsigned int, GetNumberOfHistory, HistoryCount, 0)                                                       \
+  ENTRY(int, GetHistory_MainStateCode, Int, HistoryAt, CaseState::MainStateCode)                                \
+  ENTRY(int, GetHistory_SubStateCode, Int, HistoryAt, CaseState::SubStateCode)                                  \
+  ENTRY(const char*, GetHistory_MainStateDescription, Text, HistoryAt, CaseState::MainStateDescription)         \
+  ENTRY(const char*, GetHistory_SubStateDescription, Text, HistoryAt, CaseState::SubStateDescription)           \
+  ENTRY(const char*, GetHistory_EnteredStateUtc, Text, HistoryAt, CaseState::EnteredStateUtc)                   \
+  ENTRY(int, GetHistory_StatusOrderNumber, Int, HistoryAt, CaseState::StatusOrderNumber)                        \
+  CASE(unsigned int, GetNumberOfBankTransactions, TransactionCount, 0)                                          \
   ENTRY(const char*, GetBankTransaction_TransactionDate, Text, TransactionAt, BankTransaction::TransactionDate) \
-  ENTRY(const char*, GetBankTransaction_Reference, Text, TransactionAt, BankTransaction::Reference)     \
-  ENTRY(double, GetBankTransaction_AmountCapital, Double, TransactionAt, BankTransaction::AmountCapital) \
-  ENTRY(double, GetBankTransaction_AmountInterest, Double, TransactionAt, BankTransaction::AmountInterest) \
-  CASE(unsigned int, GetNumberOfErrors, CaseErrorCount, 0)                                              \
-  ENTRY(int, GetError_ErrorCode, Int, CaseErrorAt, CaseError::ErrorCode)                                \
-  ENTRY(const char*, GetError_ErrorDescription, Text, CaseErrorAt, CaseError::ErrorDescription)         \
+  ENTRY(const char*, GetBankTransaction_Reference, Text, TransactionAt, BankTransaction::Reference)             \
+  ENTRY(double, GetBankTransaction_AmountCapital, Double, TransactionAt, BankTransaction::AmountCapital)        \
+  ENTRY(double, GetBankTransaction_AmountInterest, Double, TransactionAt, BankTransaction::AmountInterest)      \
+  CASE(unsigned int, GetNumberOfErrors, CaseErrorCount, 0)                                                      \
+  ENTRY(int, GetError_ErrorCode, Int, CaseErrorAt, CaseError::ErrorCode)                                        \
+  ENTRY(const char*, GetError_ErrorDescription, Text, CaseErrorAt, CaseError::ErrorDescription)                 \
   ENTRY(int, GetError_ItemOrderNumber, Int, CaseErrorAt, CaseError::ItemOrderNumber)
 
 // The readers by kind; a count reads its list's length from the case.
@@ -145,9 +145,9 @@ using namespace zukr::morvex;
 // Row i of the list.
 #define ZUKR_MX_ROW_CASE(Result, Name, Reader, Member) \
   Result CGetCases::Name(unsigned int i) { return ZUKR_MX_READ_##Reader(zukr::EntryAt(caseList.get(), i), Member); }
-#define ZUKR_MX_ROW_ENTRY(Result, Name, Reader, Entry, Member)                                  \
-  Result CGetCases::Name(unsigned int i, unsigned int j) {                                      \
-    return ZUKR_MX_READ_##Reader(Entry(zukr::EntryAt(caseList.get(), i), j), Member);            \
+#define ZUKR_MX_ROW_ENTRY(Result, Name, Reader, Entry, Member)                        \
+  Result CGetCases::Name(unsigned int i, unsigned int j) {                            \
+    return ZUKR_MX_READ_##Reader(Entry(zukr::EntryAt(caseList.get(), i), j), Member); \
   }
 
 ZUKR_MX_CASE_GETTERS(ZUKR_MX_HELD_CASE, ZUKR_MX_HELD_ENTRY)

@@ -14,8 +14,14 @@ namespace morvex {
 
 // CMXCaseState: the current state (fields of the case read from "State") and each history entry.
 struct CaseState {
-  enum : int { MainStateCode, SubStateCode, MainStateDescription, SubStateDescription, EnteredStateUtc,
-               StatusOrderNumber };
+  enum : int {
+    MainStateCode,
+    SubStateCode,
+    MainStateDescription,
+    SubStateDescription,
+    EnteredStateUtc,
+    StatusOrderNumber
+  };
 };
 // CMXBankTransaction.
 struct BankTransaction {
@@ -28,9 +34,21 @@ struct CaseError {
 // CMXCaseInfo; the six State members come from the nested object "State".
 struct CaseInfo {
   enum : int {
-    Id, InvoiceNumber, CurrentInterest, CurrentInterestUntil, CostAmountRemaining, LastActionSuccessful,
-    MainStateCode, SubStateCode, MainStateDescription, SubStateDescription, EnteredStateUtc, StatusOrderNumber,
-    StateHistory, BankTransactions, LastChangeDateUtc,
+    Id,
+    InvoiceNumber,
+    CurrentInterest,
+    CurrentInterestUntil,
+    CostAmountRemaining,
+    LastActionSuccessful,
+    MainStateCode,
+    SubStateCode,
+    MainStateDescription,
+    SubStateDescription,
+    EnteredStateUtc,
+    StatusOrderNumber,
+    StateHistory,
+    BankTransactions,
+    LastChangeDateUtc,
   };
 };
 

@@ -52,8 +52,20 @@ namespace {
 // The company's texts in setter order; each setter, key, place and check is one row.
 struct CompanyField {
   enum : int {
-    User_Name, User_Phone, User_Fax, User_Mobile, User_Email, AddresslineMain, AddresslineCo,
-    BankgiroNumber, PlusgiroNumber, City, CompanyName, CountryCode, ZipCode, OrganisationNumber,
+    User_Name,
+    User_Phone,
+    User_Fax,
+    User_Mobile,
+    User_Email,
+    AddresslineMain,
+    AddresslineCo,
+    BankgiroNumber,
+    PlusgiroNumber,
+    City,
+    CompanyName,
+    CountryCode,
+    ZipCode,
+    OrganisationNumber,
   };
 };
 enum class Place { User, TopLevel };
@@ -98,8 +110,7 @@ using zukr::IsEmptyText;
 // The checks of the registration and the update, before the token base's own.
 int CheckCompany(const CompanyTexts& company) {
   for (const CompanyInput& input : kCompanyInputs)
-    if (input.code != 0 && input.code != kOneOfTheGiroNumbers && IsEmptyText(company[input.member]))
-      return input.code;
+    if (input.code != 0 && input.code != kOneOfTheGiroNumbers && IsEmptyText(company[input.member])) return input.code;
   for (const CompanyInput& input : kCompanyInputs)
     if (input.code == kOneOfTheGiroNumbers && !IsEmptyText(company[input.member])) return 0;
   return kOneOfTheGiroNumbers;
@@ -172,9 +183,7 @@ int CGetApiToken::_Call() {
   return RunExchange(
       {*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CGetApiToken", zukr::kRunPostJson, command,
       [this] { apiTokenResult.reset(); },
-      [this](const web::json::value& body) {
-        apiTokenResult = ZUKRText(zukr::ReadJsonString(body, U("ApiToken")));
-      });
+      [this](const web::json::value& body) { apiTokenResult = ZUKRText(zukr::ReadJsonString(body, U("ApiToken"))); });
 }
 
 // ---- CIsCompanyRegistered ----------------------------------------------------------
@@ -189,8 +198,8 @@ bool CIsCompanyRegistered::GetIsRegistered() { return isRegistered && *isRegiste
 int CIsCompanyRegistered::_Call() {
   CIsCompanyRegisteredCmd command;
   return RunExchange(
-      {*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CIsCompanyRegistered", zukr::kRunGetJson, command,
-      [this] { isRegistered.reset(); },
+      {*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CIsCompanyRegistered", zukr::kRunGetJson,
+      command, [this] { isRegistered.reset(); },
       [this](const web::json::value& body) {
         const web::json::value* flag = zukr::FindJsonField(body, U("IsRegistered"));
         isRegistered = ZUKROwned<bool>(flag && flag->is_boolean() && flag->as_bool());
@@ -201,20 +210,20 @@ int CIsCompanyRegistered::_Call() {
 
 #define ZUKR_MX_COMPANY_SETTER(Class, Name) \
   bool Class::Set##Name(const char* text) { return _AssignMember(company[CompanyField::Name], text); }
-#define ZUKR_MX_COMPANY_SETTERS(Class)                 \
-  ZUKR_MX_COMPANY_SETTER(Class, User_Name)             \
-  ZUKR_MX_COMPANY_SETTER(Class, User_Phone)            \
-  ZUKR_MX_COMPANY_SETTER(Class, User_Fax)              \
-  ZUKR_MX_COMPANY_SETTER(Class, User_Mobile)           \
-  ZUKR_MX_COMPANY_SETTER(Class, User_Email)            \
-  ZUKR_MX_COMPANY_SETTER(Class, AddresslineMain)       \
-  ZUKR_MX_COMPANY_SETTER(Class, AddresslineCo)         \
-  ZUKR_MX_COMPANY_SETTER(Class, BankgiroNumber)        \
-  ZUKR_MX_COMPANY_SETTER(Class, PlusgiroNumber)        \
-  ZUKR_MX_COMPANY_SETTER(Class, City)                  \
-  ZUKR_MX_COMPANY_SETTER(Class, CompanyName)           \
-  ZUKR_MX_COMPANY_SETTER(Class, CountryCode)           \
-  ZUKR_MX_COMPANY_SETTER(Class, ZipCode)               \
+#define ZUKR_MX_COMPANY_SETTERS(Class)           \
+  ZUKR_MX_COMPANY_SETTER(Class, User_Name)       \
+  ZUKR_MX_COMPANY_SETTER(Class, User_Phone)      \
+  ZUKR_MX_COMPANY_SETTER(Class, User_Fax)        \
+  ZUKR_MX_COMPANY_SETTER(Class, User_Mobile)     \
+  ZUKR_MX_COMPANY_SETTER(Class, User_Email)      \
+  ZUKR_MX_COMPANY_SETTER(Class, AddresslineMain) \
+  ZUKR_MX_COMPANY_SETTER(Class, AddresslineCo)   \
+  ZUKR_MX_COMPANY_SETTER(Class, BankgiroNumber)  \
+  ZUKR_MX_COMPANY_SETTER(Class, PlusgiroNumber)  \
+  ZUKR_MX_COMPANY_SETTER(Class, City)            \
+  ZUKR_MX_COMPANY_SETTER(Class, CompanyName)     \
+  ZUKR_MX_COMPANY_SETTER(Class, CountryCode)     \
+  ZUKR_MX_COMPANY_SETTER(Class, ZipCode)         \
   ZUKR_MX_COMPANY_SETTER(Class, OrganisationNumber)
 
 ZUKR_MX_COMPANY_SETTERS(CRegisterCompany)
@@ -237,8 +246,8 @@ int CRegisterCompany::_PreCall() {
 
 int CRegisterCompany::_Call() {
   CRegisterCompanyCmd command(company);
-  return RunExchange({*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CRegisterCompany", zukr::kRunPostJson,
-                     command, nullptr, nullptr);
+  return RunExchange({*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CRegisterCompany",
+                     zukr::kRunPostJson, command, nullptr, nullptr);
 }
 
 CUpdateCompany::CUpdateCompany() = default;
@@ -253,8 +262,8 @@ int CUpdateCompany::_PreCall() {
 
 int CUpdateCompany::_Call() {
   CUpdateCompanyCmd command(company);
-  return RunExchange({*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CUpdateCompany", zukr::kRunPutJson,
-                     command, nullptr, nullptr);
+  return RunExchange({*this, *client, httpStatus, reasonPhrase, service, &errorInfo}, "CUpdateCompany",
+                     zukr::kRunPutJson, command, nullptr, nullptr);
 }
 
 }  // namespace ZUKR_Morvex

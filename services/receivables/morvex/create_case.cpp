@@ -30,11 +30,28 @@ namespace {
 // The slots of the inputs, by kind, in setter order.
 struct TextSlot {
   enum : int {
-    Customer_CustomerNumber, Customer_OrganisationNumber, Customer_Name, Customer_AddresslineCo,
-    Customer_AddresslineMain, Customer_CountryCode, Customer_ZipCode, Customer_City, Customer_Phone, Customer_Fax,
-    Customer_Mobile, Customer_Email,
-    Invoice_InvoiceNumber, Invoice_Description, Invoice_InvoiceDate, Invoice_DueDate, Invoice_InterestTo,
-    Invoice_Currency, Invoice_OcrReference, Invoice_ReminderDate, Invoice_PdfFilename, Invoice_PdfFilepath,
+    Customer_CustomerNumber,
+    Customer_OrganisationNumber,
+    Customer_Name,
+    Customer_AddresslineCo,
+    Customer_AddresslineMain,
+    Customer_CountryCode,
+    Customer_ZipCode,
+    Customer_City,
+    Customer_Phone,
+    Customer_Fax,
+    Customer_Mobile,
+    Customer_Email,
+    Invoice_InvoiceNumber,
+    Invoice_Description,
+    Invoice_InvoiceDate,
+    Invoice_DueDate,
+    Invoice_InterestTo,
+    Invoice_Currency,
+    Invoice_OcrReference,
+    Invoice_ReminderDate,
+    Invoice_PdfFilename,
+    Invoice_PdfFilepath,
     Invoice_InterestDescription,
     Count
   };
@@ -44,9 +61,14 @@ struct NumberSlot {
 };
 struct AmountSlot {
   enum : int {
-    Invoice_InterestPercentage, Invoice_OriginalInvoiceAmount, Invoice_RemainingInvoiceAmount,
-    Invoice_PrecalulatedInterest, Invoice_ReminderCost, Invoice_OriginalInterestAmount,
-    Invoice_RemainingInterestAmount, Count
+    Invoice_InterestPercentage,
+    Invoice_OriginalInvoiceAmount,
+    Invoice_RemainingInvoiceAmount,
+    Invoice_PrecalulatedInterest,
+    Invoice_ReminderCost,
+    Invoice_OriginalInterestAmount,
+    Invoice_RemainingInterestAmount,
+    Count
   };
 };
 
@@ -238,15 +260,15 @@ static_assert(TextSlot::Count == 23 && NumberSlot::Count == 4 && AmountSlot::Cou
 
 #define ZUKR_MX_TEXT_SETTER(Name) \
   bool CCreateCase::Set##Name(const char* text) { return _AssignMember(caseTexts[TextSlot::Name], text); }
-#define ZUKR_MX_NUMBER_SETTER(Name)                \
-  bool CCreateCase::Set##Name(int value) {         \
-    caseNumbers[NumberSlot::Name] = value;         \
-    return true;                                   \
+#define ZUKR_MX_NUMBER_SETTER(Name)        \
+  bool CCreateCase::Set##Name(int value) { \
+    caseNumbers[NumberSlot::Name] = value; \
+    return true;                           \
   }
-#define ZUKR_MX_AMOUNT_SETTER(Name)                \
-  bool CCreateCase::Set##Name(double value) {      \
-    caseAmounts[AmountSlot::Name] = value;         \
-    return true;                                   \
+#define ZUKR_MX_AMOUNT_SETTER(Name)           \
+  bool CCreateCase::Set##Name(double value) { \
+    caseAmounts[AmountSlot::Name] = value;    \
+    return true;                              \
   }
 
 ZUKR_MX_NUMBER_SETTER(Customer_DebitorType)

@@ -132,8 +132,8 @@ int ZUKRMXRestApiToken::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error)
 int ZUKRMXRestApiToken::_CreateClient() {
   const int code = _PreCreateClient();
   if (code != 0) return code;
-  auto* made = new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), zukr::ToWideString(apiToken),
-                                 U(""), U(""));
+  auto* made =
+      new ZUKRestClient(zukr::ToWideString(service.baseUrl), PathPrefix(), zukr::ToWideString(apiToken), U(""), U(""));
   _SetClient(made);
   made->programName = zukr::ToWideString(programName);
   made->programVersion = zukr::ToWideString(programVersion);

@@ -63,9 +63,7 @@ ZUKRTXRestApiToken& ZUKRTXRestApiToken::operator=(const ZUKRTXRestApiToken& othe
 ZUKRTXRestApiToken::~ZUKRTXRestApiToken() = default;
 
 bool ZUKRTXRestApiToken::SetAuthorizationType(const char* type) { return _AssignMember(authorizationType, type); }
-bool ZUKRTXRestApiToken::SetAuthorization(const char* credentials) {
-  return _AssignMember(authorization, credentials);
-}
+bool ZUKRTXRestApiToken::SetAuthorization(const char* credentials) { return _AssignMember(authorization, credentials); }
 bool ZUKRTXRestApiToken::SetCustomerId(const char* id) { return _AssignMember(customerId, id); }
 
 bool ZUKRTXRestApiToken::_UsesAuth() { return true; }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "framework/settings/log.h"
 #include "framework/platform/data_protection.h"
 #include "framework/platform/user_store.h"
+#include "framework/settings/log.h"
 #include "support/file_mode.h"
 #include "support/scoped_env.h"
 #include "support/service_env.h"
@@ -98,9 +98,7 @@ std::string Hex(const std::string& bytes) {
 
 class PasswordStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearCache();
-  }
+  void SetUp() override { ClearCache(); }
 
   void TearDown() override {
     // Whatever a test did, neither a password nor a protected form of one reached the log.
@@ -561,9 +559,12 @@ TEST_F(PasswordStoreTest, ThreadsKeepEachOthersPasswords) {
       op.SetUsername(user.c_str());
       for (int round = 0; round < kRounds && failure.empty(); ++round) {
         const std::string password = "pw-" + std::to_string(t) + "-" + std::to_string(round);
-        if (!op.SetPassword(password.c_str(), round % 2 == 0)) failure = "SetPassword " + password;
-        else if (op.Call() != 0 || op.password != password) failure = "Call " + password + " gave " + op.password;
-        else if (round % 3 == 2 && (!op.RemovePassword() || op.Call() != 997)) failure = "Remove " + password;
+        if (!op.SetPassword(password.c_str(), round % 2 == 0))
+          failure = "SetPassword " + password;
+        else if (op.Call() != 0 || op.password != password)
+          failure = "Call " + password + " gave " + op.password;
+        else if (round % 3 == 2 && (!op.RemovePassword() || op.Call() != 997))
+          failure = "Remove " + password;
       }
     });
   }

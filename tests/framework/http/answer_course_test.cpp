@@ -80,7 +80,7 @@ TEST_F(AnswerCourseTest, SuccessBodyIsParsedOr898WithTheExtractJsonLine) {
     Response answer;
     bool parseThrows;
     int code;
-    bool logged;  // a " [extract_json]" line
+    bool logged;      // a " [extract_json]" line
     bool bodyLogged;  // with the exception
   };
   const Case cases[] = {

@@ -84,8 +84,8 @@ int RunHelper(const std::string& mode, const std::string& path, const std::strin
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<char*> argv = {const_cast<char*>(helper.c_str()), const_cast<char*>(mode.c_str()),
-                             const_cast<char*>(path.c_str()), const_cast<char*>(relative.c_str()),
+  std::vector<char*> argv = {const_cast<char*>(helper.c_str()),  const_cast<char*>(mode.c_str()),
+                             const_cast<char*>(path.c_str()),    const_cast<char*>(relative.c_str()),
                              const_cast<char*>(service.c_str()), nullptr};
   pid_t pid = 0;
   int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
@@ -204,8 +204,7 @@ TEST_F(Download, StatusOutsideTwoHundredsWritesNothing) {
     int status;
     int result;
   };
-  const Case cases[] = {{404, 666}, {500, 500}, {503, 503}, {400, 400}, {401, 401},
-                        {300, 300}, {302, 302}, {304, 304}};
+  const Case cases[] = {{404, 666}, {500, 500}, {503, 503}, {400, 400}, {401, 401}, {300, 300}, {302, 302}, {304, 304}};
   const std::string old = dir_.file("old.bin");
   WriteFileBytes(old, "old content");
   const ino_t inode = Inode(old);
@@ -358,8 +357,8 @@ TEST_F(Download, NarrowFormJoinsFolderAndNameWithSlash) {
   EXPECT_EQ(ReadFileBytes(cwd.file("n4")), "/d/4");
   EXPECT_EQ(ReadFileBytes(dir_.file("back\\/n5")), "/d/5");
   EXPECT_EQ(ReadFileBytes(dir_.file("R\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s.txt")), "/d/6");
-  EXPECT_EQ(Entries(dir_.path()), (std::vector<std::string>{"R\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s.txt", "back\\",
-                                                            "back\\/n5", "n1", "n2"}));
+  EXPECT_EQ(Entries(dir_.path()),
+            (std::vector<std::string>{"R\xC3\xA4ksm\xC3\xB6rg\xC3\xA5s.txt", "back\\", "back\\/n5", "n1", "n2"}));
   EXPECT_EQ(Entries(cwd.path()), (std::vector<std::string>{"n3", "n4"}));
   ASSERT_EQ(chdir(home.c_str()), 0);
 }

@@ -129,11 +129,17 @@ TEST_F(Uploads, PostFilesSendsTheFixedMultipartLayout) {
   const std::string part = "Content-Type: " + ansiType + "\r\n\r\n";
   const std::string expected =
       "--acebdf13572468\r\n"
-      "Content-Disposition:form-data;name=Sample0;filename=" + kNameAnsi + ".sie\r\n" + part + kBinary + "\r\n"
+      "Content-Disposition:form-data;name=Sample0;filename=" +
+      kNameAnsi + ".sie\r\n" + part + kBinary +
+      "\r\n"
       "--acebdf13572468\r\n"
-      "Content-Disposition:form-data;name=Sample1;filename=empty.sie\r\n" + part + "\r\n"
+      "Content-Disposition:form-data;name=Sample1;filename=empty.sie\r\n" +
+      part +
+      "\r\n"
       "--acebdf13572468\r\n"
-      "Content-Disposition:form-data;name=Sample2;filename=\r\n" + part + "x\r\n"
+      "Content-Disposition:form-data;name=Sample2;filename=\r\n" +
+      part +
+      "x\r\n"
       "--acebdf13572468--\r\n";
 
   ZUKRestClient client = Client();
@@ -175,18 +181,35 @@ TEST_F(Uploads, PostFilesWithJsonSendsTheJsonPartFirstAndANewBoundaryEachCall) {
     const std::string b = m[1];
     boundaries.push_back(b);
     const std::string octets = "Content-Type: application/octet-stream\r\n\r\n";
-    const std::string expected =
-        "--" + b + "\r\n"
-        "Content-Disposition: form-data; name=JsonData\r\n"
-        "Content-Type: application/json\r\n\r\n" + json + "\r\n"
-        "--" + b + "\r\n"
-        "Content-Disposition:form-data;name=Sample0;filename=" + kNameUtf8 + ".zip\r\n"
-        "Content-Type: application/zip; name=Caf\xC3\xA9\r\n\r\n" + kBinary + "\r\n"
-        "--" + b + "\r\n"
-        "Content-Disposition:form-data;name=Sample1;filename=empty.zip\r\n" + octets + "\r\n"
-        "--" + b + "\r\n"
-        "Content-Disposition:form-data;name=Sample2;filename=\r\n" + octets + "x\r\n"
-        "--" + b + "--\r\n";
+    const std::string expected = "--" + b +
+                                 "\r\n"
+                                 "Content-Disposition: form-data; name=JsonData\r\n"
+                                 "Content-Type: application/json\r\n\r\n" +
+                                 json +
+                                 "\r\n"
+                                 "--" +
+                                 b +
+                                 "\r\n"
+                                 "Content-Disposition:form-data;name=Sample0;filename=" +
+                                 kNameUtf8 +
+                                 ".zip\r\n"
+                                 "Content-Type: application/zip; name=Caf\xC3\xA9\r\n\r\n" +
+                                 kBinary +
+                                 "\r\n"
+                                 "--" +
+                                 b +
+                                 "\r\n"
+                                 "Content-Disposition:form-data;name=Sample1;filename=empty.zip\r\n" +
+                                 octets +
+                                 "\r\n"
+                                 "--" +
+                                 b +
+                                 "\r\n"
+                                 "Content-Disposition:form-data;name=Sample2;filename=\r\n" +
+                                 octets +
+                                 "x\r\n"
+                                 "--" +
+                                 b + "--\r\n";
     EXPECT_EQ(r.body, expected);
   }
   ASSERT_EQ(boundaries.size(), 2u);
@@ -198,8 +221,8 @@ TEST_F(Uploads, PostFilesWithJsonWithoutJsonBodyStartsWithTheFilePart) {
   UploadCommand command(U("upload?kind=sie"));
   HttpResponse response;
   ZUKRestClient client = Client();
-  ASSERT_EQ(zukr::RunPostFilesWithJson("ctx", response, client, command, {{U("application/zip"), File("one.zip", "ZIP")}},
-                                       U("upload?kind=sie"), nullptr),
+  ASSERT_EQ(zukr::RunPostFilesWithJson("ctx", response, client, command,
+                                       {{U("application/zip"), File("one.zip", "ZIP")}}, U("upload?kind=sie"), nullptr),
             0);
   EXPECT_EQ(response.StatusCode(), 200);
   RecordedRequest r = OnlyRequest();
@@ -249,7 +272,8 @@ TEST_F(Uploads, ControlCharactersInANameCannotAddHeaderLines) {
   client.PostFilesWithJson({{U(""), path}, {U(""), other}}, command);
   ASSERT_TRUE(server_.WaitForRequests(2, 5s));
   for (const RecordedRequest& r : server_.Requests()) {
-    EXPECT_NE(r.body.find("Content-Disposition:form-data;name=Sample0;filename=" + safe + "\r\n"
+    EXPECT_NE(r.body.find("Content-Disposition:form-data;name=Sample0;filename=" + safe +
+                          "\r\n"
                           "Content-Type: application/octet-stream\r\n\r\nA\r\n"),
               std::string::npos)
         << r.body;
@@ -339,8 +363,7 @@ TEST_F(Uploads, RunnersLeaveTheStatusToTheCallerAndMapTransportFailures) {
   std::vector<std::string> lines = settings_.LogLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(";ctx [PostFilesWithJson];"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find(" code: 12030, Exception type: web::http::http_exception;"), std::string::npos)
-      << lines[0];
+  EXPECT_NE(lines[0].find(" code: 12030, Exception type: web::http::http_exception;"), std::string::npos) << lines[0];
 }
 
 // The single-file upload reads from disk as it sends: its memory does not grow with the file.
@@ -358,7 +381,8 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
     const std::string head = zukr::test::PatternBytes(4096);
     ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kSize)), 0);
     ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
-    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), static_cast<off_t>(kSize - head.size())), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), static_cast<off_t>(kSize - head.size())),
+              static_cast<ssize_t>(head.size()));
     ::close(fd);
   }
   const std::string digest = zukr::test::Sha256HexOfFile(path);

@@ -46,7 +46,8 @@ Response Answer(const RecordedRequest& request, const std::string& url) {
     return zip;
   }
   if (target == "/api/v1/quillo/migrations/sie") return Response::Json(200, R"({"fileUploaded":"year.se"})");
-  if (target == "/files/a.bin") return Response::Text(200, zukr::test::PatternBytes(200000), "application/octet-stream");
+  if (target == "/files/a.bin")
+    return Response::Text(200, zukr::test::PatternBytes(200000), "application/octet-stream");
   return Response::Json(404, "{}");
 }
 
@@ -112,8 +113,8 @@ TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
     workers.emplace_back([&] {
       while (next.fetch_add(1) < kRuns) {
         HostRun run = RunHost(url, 10s);
-        const bool good = run.exitedByItself && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 &&
-                          run.printed == "0 0 0 0 0\n";
+        const bool good =
+            run.exitedByItself && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 && run.printed == "0 0 0 0 0\n";
         if (!good) {
           std::lock_guard<std::mutex> lock(mutex);
           if (!run.exitedByItself) ++hung;

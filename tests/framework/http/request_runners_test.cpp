@@ -13,9 +13,9 @@
 #include "framework/http/http_response.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "support/service_env.h"
 #include "support/loopback_server.h"
 #include "support/scripted_command.h"
+#include "support/service_env.h"
 #include "support/temp_dir.h"
 
 namespace zukr::test {
@@ -57,18 +57,15 @@ class RequestRunnersTest : public ::testing::Test {
     outcome.code = runner(outcome.response, client, command, baseUrl);
     outcome.elapsed = Clock::now() - start;
     std::vector<std::string> lines = folders.LogLines();
-    outcome.logLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())),
-                            lines.end());
+    outcome.logLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())), lines.end());
     return outcome;
   }
   Outcome RunGet(const std::string& baseUri, const std::string& path = "x") {
     ScriptedCommand command;
     command.path = path;
-    return Run(
-        [](HttpResponse& response, ZUKRestClient& client, ScriptedCommand& cmd, const ZUKRString& base) {
-          return RunGetJson(kCaller, response, client, cmd, cmd.path, &base);
-        },
-        baseUri, command);
+    return Run([](HttpResponse& response, ZUKRestClient& client, ScriptedCommand& cmd,
+                  const ZUKRString& base) { return RunGetJson(kCaller, response, client, cmd, cmd.path, &base); },
+               baseUri, command);
   }
 
   // A port on which nothing listens any more.
@@ -252,8 +249,7 @@ TEST_F(RequestRunnersTest, EachTransportFaultGivesItsCodeInBoundedTime) {
        "Failed to read response body code: 12030"},
       {"reset inside the body", Response::WithFault(Fault::ResetInBody, 10), 895,
        "Failed to read response body code: 12030"},
-      {"cut chunk", Response::WithFault(Fault::CutChunk, 10), 895,
-       "Failed to read chunked response part code: 12030"},
+      {"cut chunk", Response::WithFault(Fault::CutChunk, 10), 895, "Failed to read chunked response part code: 12030"},
       {"not HTTP", Response::NotHttp(), 893, "Invalid HTTP status line code: 12152"},
   };
   for (const Case& c : cases) {
@@ -420,9 +416,9 @@ TEST_F(RequestRunnersTest, NoAnswerBytesCrashTheHost) {
       EXPECT_EQ(o.logLines.size(), o.code == 0 ? 0u : 1u);
       if (o.code != 0) continue;
       // Reading the answer may fail; it never ends the process.
-      for (const std::function<void()>& read : std::vector<std::function<void()>>{
-               [&] { o.response.ExtractJson(); }, [&] { o.response.ExtractString(); },
-               [&] { o.response.ExtractBytes(); }}) {
+      for (const std::function<void()>& read :
+           std::vector<std::function<void()>>{[&] { o.response.ExtractJson(); }, [&] { o.response.ExtractString(); },
+                                              [&] { o.response.ExtractBytes(); }}) {
         try {
           read();
         } catch (const std::exception&) {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "framework/http/rest_client.h"
-#include "support/service_env.h"
 #include "support/loopback_server.h"
 #include "support/scoped_env.h"
 #include "support/scripted_command.h"
+#include "support/service_env.h"
 
 namespace zukr::test {
 namespace {
@@ -44,11 +44,16 @@ constexpr BuilderRow kBuilders[] = {
 
 pplx::task<http_response> Start(ZUKRestClient& client, Builder builder, JsonCommand& command) {
   switch (builder) {
-    case Builder::PostJson: return client.PostJson(command);
-    case Builder::PutJson: return client.PutJson(command);
-    case Builder::PutJsonNoBody: return client.PutJsonNoBody(command);
-    case Builder::DeleteJson: return client.DeleteJson(command);
-    case Builder::GetJson: return client.GetJson(command);
+    case Builder::PostJson:
+      return client.PostJson(command);
+    case Builder::PutJson:
+      return client.PutJson(command);
+    case Builder::PutJsonNoBody:
+      return client.PutJsonNoBody(command);
+    case Builder::DeleteJson:
+      return client.DeleteJson(command);
+    case Builder::GetJson:
+      return client.GetJson(command);
   }
   throw std::logic_error("builder");
 }
@@ -112,8 +117,8 @@ TEST_F(RestClientTest, TargetsJoinPrefixAndPathAsEachBuilderDoes) {
     const char* basePath;  // below the server's root
     const char* prefix;
     const char* path;
-    const char* getJson;   // GetJson: one "/" between prefix and path
-    const char* joined;    // the other builders and Call: prefix and path concatenated
+    const char* getJson;  // GetJson: one "/" between prefix and path
+    const char* joined;   // the other builders and Call: prefix and path concatenated
   };
   const Case cases[] = {
       {"", "api", "x", "/api/x", "/apix"},
@@ -135,8 +140,8 @@ TEST_F(RestClientTest, TargetsJoinPrefixAndPathAsEachBuilderDoes) {
   };
   for (const Case& c : cases) {
     for (const BuilderRow& b : kBuilders) {
-      SCOPED_TRACE(std::string(b.name) + " base \"" + c.basePath + "\" prefix \"" + c.prefix + "\" path \"" +
-                   c.path + "\"");
+      SCOPED_TRACE(std::string(b.name) + " base \"" + c.basePath + "\" prefix \"" + c.prefix + "\" path \"" + c.path +
+                   "\"");
       ZUKRestClient client = Client(c.prefix, c.basePath);
       ScriptedCommand command;
       command.path = c.path;
@@ -144,8 +149,7 @@ TEST_F(RestClientTest, TargetsJoinPrefixAndPathAsEachBuilderDoes) {
       EXPECT_EQ(r.method, b.method);
       EXPECT_EQ(r.target, b.builder == Builder::GetJson ? c.getJson : c.joined);
     }
-    SCOPED_TRACE(std::string("Call base \"") + c.basePath + "\" prefix \"" + c.prefix + "\" path \"" + c.path +
-                 "\"");
+    SCOPED_TRACE(std::string("Call base \"") + c.basePath + "\" prefix \"" + c.prefix + "\" path \"" + c.path + "\"");
     ZUKRestClient client = Client(c.prefix, c.basePath);
     ScriptedCommand command;
     command.path = c.path;
@@ -162,7 +166,7 @@ TEST_F(RestClientTest, CallSendsTheMethodAndAcceptOfItsArgument) {
     bool zip;
   };
   const Case cases[] = {
-      {0, "POST", false},  {1, "PUT", false},  {2, "GET", false}, {3, "DELETE", false}, {4, "GET", true},
+      {0, "POST", false},  {1, "PUT", false}, {2, "GET", false},   {3, "DELETE", false}, {4, "GET", true},
       {5, "PATCH", false}, {6, "GET", false}, {100, "GET", false}, {-1, "GET", false},
   };
   for (const Case& c : cases) {
@@ -212,8 +216,7 @@ TEST_F(RestClientTest, FixedBuildersLeaveOutEmptyValuesButSendAnEmptyCredentials
     empty.customerIdHeader = "CompanyId";
     ScriptedCommand command;
     RecordedRequest r = Send(empty, b.builder, command);
-    for (const char* name : {"ApiToken", "ProgramName", "ProgramVersion", "CompanyId", "CustomerId",
-                             "Authorization"}) {
+    for (const char* name : {"ApiToken", "ProgramName", "ProgramVersion", "CompanyId", "CustomerId", "Authorization"}) {
       EXPECT_FALSE(r.HasHeader(name)) << name;
     }
 
@@ -232,10 +235,8 @@ TEST_F(RestClientTest, CallSendsTokenOrAuthorizationNeverBoth) {
     const char* authorizationSent;  // raw value, trailing blanks kept
   };
   const Case cases[] = {
-      {"tok", "Bearer", "abc", "tok", "<none>"},
-      {"", "Bearer", "abc", "<none>", "Bearer abc"},
-      {"", "Token", "", "<none>", "Token "},
-      {"", "", "abc", "<none>", "<none>"},
+      {"tok", "Bearer", "abc", "tok", "<none>"}, {"", "Bearer", "abc", "<none>", "Bearer abc"},
+      {"", "Token", "", "<none>", "Token "},     {"", "", "abc", "<none>", "<none>"},
       {"tok", "", "", "tok", "<none>"},
   };
   for (const Case& c : cases) {

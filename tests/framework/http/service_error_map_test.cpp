@@ -9,7 +9,7 @@ namespace {
 
 constexpr ServiceErrorRow kRows[] = {
     {"CaseNotFound", 404, 959},
-    {"", 404, 666},          // the fallback row of 404
+    {"", 404, 666},  // the fallback row of 404
     {"UserLocked", 403, 970},
     {"CaseNotFound", 409, 957},
 };

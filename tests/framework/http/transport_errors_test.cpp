@@ -188,9 +188,18 @@ TEST(WinHttpErrorNumber, FailuresOfTheSdkOnLoopback) {
   const Case cases[] = {
       {"connection refused", nullptr, "http", 12029},
       {"closed before the headers", ReadRequest, "http", 12030},
-      {"reset before the headers", [](int c) { ReadRequest(c); Reset(c); }, "http", 12030},
-      {"closed inside the headers", [](int c) { ReadRequest(c); Send(c, "HTTP/1.1 200 OK\r\nContent-Le"); }, "http",
-       12030},
+      {"reset before the headers",
+       [](int c) {
+         ReadRequest(c);
+         Reset(c);
+       },
+       "http", 12030},
+      {"closed inside the headers",
+       [](int c) {
+         ReadRequest(c);
+         Send(c, "HTTP/1.1 200 OK\r\nContent-Le");
+       },
+       "http", 12030},
       {"closed inside the body",
        [](int c) {
          ReadRequest(c);

@@ -3,7 +3,6 @@
 
 #include "framework/json/json_readers.h"
 
-
 #include <climits>
 #include <thread>
 #include <vector>

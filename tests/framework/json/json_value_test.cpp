@@ -10,13 +10,17 @@
 namespace {
 
 TEST(CJsonValue, TopLevelFieldsOfAnObject) {
-  CJsonValue json(R"({"name": "Bj)" "\xf6" R"(rk", "n": 42, "frac": 2.9, "one": 1, "yes": true, "no": false,
+  CJsonValue json(R"({"name": "Bj)"
+                  "\xf6"
+                  R"(rk", "n": 42, "frac": 2.9, "one": 1, "yes": true, "no": false,
                       "nothing": null, "obj": {"inner": 1}, "arr": [1], "euro": "\u20ac", "pl": "\u0141\u00f3d\u017a",
                       "cjk": "\u4e2d"})");
   ASSERT_TRUE(json.IsValid());
   EXPECT_STREQ(json.GetField("name"), "Bj\xf6rk");  // the ANSI code page both ways
   EXPECT_STREQ(json.GetField("euro"), "\x80");
-  EXPECT_STREQ(json.GetField("pl"), "L\xf3" "dz");  // best fit for letters outside the code page
+  EXPECT_STREQ(json.GetField("pl"),
+               "L\xf3"
+               "dz");  // best fit for letters outside the code page
   EXPECT_STREQ(json.GetField("cjk"), "?");
   EXPECT_STREQ(json.GetField("n"), "");
   EXPECT_STREQ(json.GetField("missing"), "");
@@ -30,7 +34,7 @@ TEST(CJsonValue, TopLevelFieldsOfAnObject) {
   EXPECT_FALSE(json.GetFieldBool("no"));
   EXPECT_FALSE(json.GetFieldBool("one"));
 
-  const std::pair<const char*, int> types[] = {{"n", 0},   {"yes", 1}, {"name", 2},   {"obj", 3},
+  const std::pair<const char*, int> types[] = {{"n", 0},   {"yes", 1},     {"name", 2},   {"obj", 3},
                                                {"arr", 4}, {"nothing", 5}, {"inner", -1}, {"missing", -1}};
   for (const auto& [name, type] : types) EXPECT_EQ(json.Type(name), type) << name;
   EXPECT_TRUE(json.HasField("nothing"));
@@ -58,9 +62,23 @@ TEST(CJsonValue, BadDocumentsAreInvalid) {
   const std::string deepClosed = deep + std::string(10000, ']');
   const std::string notNested129 = std::string(129, '[') + std::string(129, ']');
   const char* texts[] = {
-      nullptr, "", "   ", "{", R"({"a":)", R"({"a": 1,)", R"({"a": "open)", "[1,", "nul", R"({"a": 1} trailing)",
-      R"({a: 1})", R"({"a": "\ud800"})", "\xff\xfe", deep.c_str(), deepClosed.c_str(),
-      deepObjects.c_str(), notNested129.c_str(),
+      nullptr,
+      "",
+      "   ",
+      "{",
+      R"({"a":)",
+      R"({"a": 1,)",
+      R"({"a": "open)",
+      "[1,",
+      "nul",
+      R"({"a": 1} trailing)",
+      R"({a: 1})",
+      R"({"a": "\ud800"})",
+      "\xff\xfe",
+      deep.c_str(),
+      deepClosed.c_str(),
+      deepObjects.c_str(),
+      notNested129.c_str(),
   };
   for (const char* text : texts) {
     CJsonValue json(text);

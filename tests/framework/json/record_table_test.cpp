@@ -117,7 +117,7 @@ TEST(RecordTable, StrictReadingRefusesObjectsForListsAndNonTextElements) {
       {R"([{"Tags":["x",2]}])", true},
       {R"([{"Tags":["x",null]}])", true},
       {R"([{"Lines":[{"Text":"t"},{}]}])", false},
-      {R"("text")", false},                                // no array, no object: no records
+      {R"("text")", false},  // no array, no object: no records
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

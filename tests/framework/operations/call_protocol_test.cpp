@@ -132,7 +132,7 @@ TEST_F(CallProtocol, ProgramDataChecksNameBeforeVersionBeforeClient) {
     int expected;
     int creates;
   } rows[] = {
-      {nullptr, nullptr, 994, 0}, {"", "1.0", 994, 0}, {"Prog", nullptr, 993, 0},
+      {nullptr, nullptr, 994, 0}, {"", "1.0", 994, 0},     {"Prog", nullptr, 993, 0},
       {"Prog", "", 993, 0},       {"Prog", "1.0", 600, 1},
   };
   for (const Row& row : rows) {

@@ -30,9 +30,17 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.comp
 TEST(Symbols, OnlyTheLibrarysOwnClassesAreExported) {
   std::vector<std::string> symbols = DefinedDynamicSymbols();
   ASSERT_FALSE(symbols.empty());
-  const char* allowed[] = {"ZUKR", "CJsonValue", "typeinfo for ZUKR", "typeinfo name for ZUKR", "vtable for ZUKR",
-                           "VTT for ZUKR", "non-virtual thunk to ZUKR", "virtual thunk to ZUKR",
-                           "typeinfo for CJsonValue", "typeinfo name for CJsonValue", "vtable for CJsonValue"};
+  const char* allowed[] = {"ZUKR",
+                           "CJsonValue",
+                           "typeinfo for ZUKR",
+                           "typeinfo name for ZUKR",
+                           "vtable for ZUKR",
+                           "VTT for ZUKR",
+                           "non-virtual thunk to ZUKR",
+                           "virtual thunk to ZUKR",
+                           "typeinfo for CJsonValue",
+                           "typeinfo name for CJsonValue",
+                           "vtable for CJsonValue"};
   bool sawBase = false, sawMiscFunc = false, sawVtable = false, sawTypeinfo = false;
   for (const std::string& symbol : symbols) {
     bool ok = false;

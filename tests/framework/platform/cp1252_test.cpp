@@ -32,9 +32,9 @@ TEST(Cp1252, DecodesTheBytesWhereItDepartsFromLatin1) {
     char32_t codePoint;
   };
   const Case cases[] = {
-      {0x00, 0x0000}, {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081}, {0x8A, 0x0160}, {0x8D, 0x008D},
-      {0x8F, 0x008F}, {0x90, 0x0090}, {0x96, 0x2013}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0},
-      {0xC5, 0x00C5}, {0xE4, 0x00E4}, {0xFF, 0x00FF},
+      {0x00, 0x0000}, {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081}, {0x8A, 0x0160},
+      {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x96, 0x2013}, {0x9D, 0x009D},
+      {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xC5, 0x00C5}, {0xE4, 0x00E4}, {0xFF, 0x00FF},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Cp1252ToCodePoint(c.byte), c.codePoint) << "byte " << int(c.byte);
@@ -49,24 +49,28 @@ TEST(Cp1252, EncodesCharactersOutsideTheCodePage) {
     std::string expected;
   };
   const Case cases[] = {
-      {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "L\xF3" "dz"},        // Łódź: ó is in the code page
-      {"\xC4\x8C\x65\x73\x6B\xC3\xBD", "Cesk\xFD"},         // Český
-      {"\xC4\x80", "A"},                                     // first of Latin Extended-A
-      {"\xC5\xBC", "z"},                                     // ż, near its end
-      {"\xC7\x8D\xC7\x9C", "Au"},                            // Ǎ ǜ in Latin Extended-B
-      {"\xC7\xA2\xC7\xBF", "\xC6\xF8"},                      // Ǣ ǿ: the base letter is in the code page
-      {"\xC9\x8F", "y"},                                     // last of Latin Extended-B
-      {"\xE1\xB8\x80", "A"},                                 // first of Latin Extended Additional
-      {"\xE1\xBB\x87\xE1\xBB\xB9", "ey"},                    // ệ ỹ
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA",
+       "L\xF3"
+       "dz"},                                                    // Łódź: ó is in the code page
+      {"\xC4\x8C\x65\x73\x6B\xC3\xBD", "Cesk\xFD"},              // Český
+      {"\xC4\x80", "A"},                                         // first of Latin Extended-A
+      {"\xC5\xBC", "z"},                                         // ż, near its end
+      {"\xC7\x8D\xC7\x9C", "Au"},                                // Ǎ ǜ in Latin Extended-B
+      {"\xC7\xA2\xC7\xBF", "\xC6\xF8"},                          // Ǣ ǿ: the base letter is in the code page
+      {"\xC9\x8F", "y"},                                         // last of Latin Extended-B
+      {"\xE1\xB8\x80", "A"},                                     // first of Latin Extended Additional
+      {"\xE1\xBB\x87\xE1\xBB\xB9", "ey"},                        // ệ ỹ
       {"\xC5\x92\xC5\xA0\xC5\xB8\xC6\x92", "\x8C\x8A\x9F\x83"},  // Œ Š Ÿ ƒ have bytes of their own
-      {"\xC4\xB1", "?"},                                     // dotless i is no letter with a diacritic
-      {"\xC5\x8B", "?"},                                     // eng
-      {"\xC2\x80\xC2\x9F", "??"},                            // C1 controls other than the five
-      {"\xCE\xB1\xD0\x96", "??"},                            // Greek and Cyrillic
-      {"\xE2\x89\xA4\xE2\x82\xBD", "??"},                    // ≤ and the rouble sign
-      {"C\xCC\x8C", "C?"},                                   // a lone combining mark
-      {"\xF0\x9F\x98\x80", "??"},                            // outside the BMP: two UTF-16 units
-      {"a\xF4\x8F\xBF\xBF" "b", "a??b"},                     // U+10FFFF
+      {"\xC4\xB1", "?"},                                         // dotless i is no letter with a diacritic
+      {"\xC5\x8B", "?"},                                         // eng
+      {"\xC2\x80\xC2\x9F", "??"},                                // C1 controls other than the five
+      {"\xCE\xB1\xD0\x96", "??"},                                // Greek and Cyrillic
+      {"\xE2\x89\xA4\xE2\x82\xBD", "??"},                        // ≤ and the rouble sign
+      {"C\xCC\x8C", "C?"},                                       // a lone combining mark
+      {"\xF0\x9F\x98\x80", "??"},                                // outside the BMP: two UTF-16 units
+      {"a\xF4\x8F\xBF\xBF"
+       "b",
+       "a??b"},                                          // U+10FFFF
       {std::string("a\0b", 3), std::string("a\0b", 3)},  // zero is an ordinary byte here
   };
   for (const Case& c : cases) EXPECT_EQ(Encode(c.utf8), c.expected) << c.utf8;

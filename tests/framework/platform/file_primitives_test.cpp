@@ -42,7 +42,7 @@ TEST(ReadWholeFile, OkMissingOrFailed) {
       {dir.file("ten"), 10, FileReadResult::kOk, "0123456789"},
       {dir.file("ten"), 9, FileReadResult::kFailed, ""},  // more than the limit
       {dir.file("none"), 10, FileReadResult::kMissing, ""},
-      {dir.path(), 10, FileReadResult::kFailed, ""},      // no regular file
+      {dir.path(), 10, FileReadResult::kFailed, ""},  // no regular file
   };
   for (const Case& c : cases) {
     std::string bytes = "left over";

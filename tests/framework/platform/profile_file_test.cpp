@@ -160,11 +160,10 @@ TEST_P(ProfileReadTest, FindsValuesByTheFileRules) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileReadTest, ::testing::Values("\r\n", "\n", "\r"),
-                         [](const auto& p) {
-                           std::string eol = p.param;
-                           return eol == "\r\n" ? std::string("CRLF") : eol == "\n" ? "LF" : "CR";
-                         });
+INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileReadTest, ::testing::Values("\r\n", "\n", "\r"), [](const auto& p) {
+  std::string eol = p.param;
+  return eol == "\r\n" ? std::string("CRLF") : eol == "\n" ? "LF" : "CR";
+});
 
 TEST(ProfileRead, MixedLineEndsEachEndALine) {
   TempDir dir;
@@ -198,7 +197,7 @@ TEST(ProfileRead, CutsValueAndDefaultToTheBufferAndWritesNoFurther) {
     unsigned long size;
     const char* expected;
   } cases[] = {
-      {"k", 100, "plain"}, {"k", 6, "plain"},   {"k", 5, "plai"}, {"k", 2, "p"},
+      {"k", 100, "plain"}, {"k", 6, "plain"},  {"k", 5, "plai"}, {"k", 2, "p"},
       {"k", 1, ""},        {"none", 4, "def"}, {"none", 1, ""},
   };
   for (const Case& c : cases) {
@@ -231,11 +230,10 @@ TEST(ProfileReadInt, ParsesSignDecimalAndHexUpToTheFirstOtherCharacter) {
     const char* key;
     int expected;
   } cases[] = {
-      {"dec", 42},       {"neg", -17},     {"plus", 8},       {"hex", 31},    {"upperhex", 255},
-      {"neghex", -16},   {"trail", 12},    {"inner", 1},      {"spaced", -33}, {"quoted", 77},
-      {"word", 0},       {"sign", 0},      {"signspace", 0},  {"hexnone", 0},  {"hexbad", 0},
-      {"zero", 0},       {"wrap", 1},      {"allbits", -1},   {"empty", 5},    {"emptyq", 5},
-      {"blank", 5},      {"missing", 5},
+      {"dec", 42},      {"neg", -17},   {"plus", 8},     {"hex", 31},    {"upperhex", 255}, {"neghex", -16},
+      {"trail", 12},    {"inner", 1},   {"spaced", -33}, {"quoted", 77}, {"word", 0},       {"sign", 0},
+      {"signspace", 0}, {"hexnone", 0}, {"hexbad", 0},   {"zero", 0},    {"wrap", 1},       {"allbits", -1},
+      {"empty", 5},     {"emptyq", 5},  {"blank", 5},    {"missing", 5},
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, ProfileGetInt("I", c.key, 5, path.c_str())) << c.key;
   EXPECT_EQ(5, ProfileGetInt("Missing", "dec", 5, path.c_str()));
@@ -276,8 +274,7 @@ const WriteCase kWriteCases[] = {
     {"takes the file's first line end", "[A]\nx=1\r\n", "A", "k", "v", "[A]\nx=1\r\nk=v\n"},
     {"creates a missing file with CR LF", std::nullopt, "Setting", "Timeout", "-1", "[Setting]\r\nTimeout=-1\r\n"},
     {"creates a missing file with a nameless key", std::nullopt, "", "k", "v", "k=v\r\n"},
-    {"writes CR LF into an empty file, names trimmed", std::string(), "  New  ", " key ", "v",
-     "[New]\r\nkey=v\r\n"},
+    {"writes CR LF into an empty file, names trimmed", std::string(), "  New  ", " key ", "v", "[New]\r\nkey=v\r\n"},
     {"puts a nameless key in front of the first header", "[A]\nx=1\n", nullptr, "k", "v", "k=v\n[A]\nx=1\n"},
     {"puts a nameless key after the keys before the first header", "top=1\n\n[A]\n", "", "k", "v",
      "top=1\nk=v\n\n[A]\n"},
@@ -309,8 +306,14 @@ TEST(ProfileWrite, RefusesEntriesThatWouldChangeTheFileStructure) {
     const char* key;
     const char* value;
   } cases[] = {
-      {"A", "k", "x\r\n[B]\r\ny=2"}, {"A", "k", "x\ny"}, {"A", "k", "x\ry"}, {"A\n[B", "k", "v"},
-      {"A", "k\nz", "v"},            {"A", "a=b", "v"},   {"A", " ;k", "v"}, {"A", "[k", "v"},
+      {"A", "k", "x\r\n[B]\r\ny=2"},
+      {"A", "k", "x\ny"},
+      {"A", "k", "x\ry"},
+      {"A\n[B", "k", "v"},
+      {"A", "k\nz", "v"},
+      {"A", "a=b", "v"},
+      {"A", " ;k", "v"},
+      {"A", "[k", "v"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -388,7 +391,8 @@ TEST(ProfileWrite, ReaderNeverSeesAHalfWrittenFile) {
     }
   });
   bool allWritten = true;
-  for (int i = 1; i <= 40; ++i) allWritten &= ProfileWriteString("Big", "counter", std::to_string(i).c_str(), path.c_str());
+  for (int i = 1; i <= 40; ++i)
+    allWritten &= ProfileWriteString("Big", "counter", std::to_string(i).c_str(), path.c_str());
   done = true;
   reader.join();
   EXPECT_TRUE(allWritten);

@@ -81,8 +81,8 @@ TEST(SystemProxy, ValueLosesSchemeCredentialsAndPath) {
 }
 
 TEST(SystemProxy, CredentialsNeverReachTheList) {
-  const auto setting = FromVariables({{"http_proxy", "http://alice:topsecret@a:80"},
-                                      {"https_proxy", "https://bob:hunter2@b:443"}});
+  const auto setting =
+      FromVariables({{"http_proxy", "http://alice:topsecret@a:80"}, {"https_proxy", "https://bob:hunter2@b:443"}});
   EXPECT_EQ(setting.proxyList, "http=a:80 https=b:443");
   EXPECT_EQ(setting.proxyList.find("secret"), std::string::npos);
   EXPECT_EQ(setting.proxyList.find("hunter2"), std::string::npos);

@@ -71,12 +71,16 @@ TEST_F(UserStoreTest, NamesDifferingOnlyInLetterCaseShareOneValue) {
   };
   const std::vector<Row> rows = {
       {"anna@example.se", "ANNA@Example.SE", true},
-      {"\xC5sa \xD6" "berg", "\xE5sa \xF6" "berg", true},  // Åsa Öberg / åsa öberg
-      {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", true},   // Š Œ Ž Ÿ / š œ ž ÿ
-      {"\xD7", "\xF7", false},                          // × and ÷ are no letters
-      {"\xDF", "\xFF", false},                          // ß is no capital of ÿ
-      {"@[\\]^", "`{|}~", false},                       // 0x20 apart, but no letters
-      {"\xB5", "\xD5", false},                          // µ
+      {"\xC5sa \xD6"
+       "berg",
+       "\xE5sa \xF6"
+       "berg",
+       true},                                          // Åsa Öberg / åsa öberg
+      {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", true},  // Š Œ Ž Ÿ / š œ ž ÿ
+      {"\xD7", "\xF7", false},                         // × and ÷ are no letters
+      {"\xDF", "\xFF", false},                         // ß is no capital of ÿ
+      {"@[\\]^", "`{|}~", false},                      // 0x20 apart, but no letters
+      {"\xB5", "\xD5", false},                         // µ
       {"kim", "kim ", false},
   };
   auto store = UserStore::OpenForWrite();
@@ -145,8 +149,8 @@ TEST_F(UserStoreTest, FolderChainAndFilesArePrivateWhateverTheUmask) {
   ASSERT_TRUE(store->SetValue("kim", "x"));
 
   const std::string folder = env_.Home().file("made/here/Korvana Brimlo/ZUComm");
-  for (const std::string& dir : {env_.Home().file("made"), env_.Home().file("made/here"), env_.Home().file("made/here/Korvana Brimlo"),
-                                 folder}) {
+  for (const std::string& dir : {env_.Home().file("made"), env_.Home().file("made/here"),
+                                 env_.Home().file("made/here/Korvana Brimlo"), folder}) {
     EXPECT_EQ(FileMode(dir), 0700) << dir;
   }
   std::set<std::string> names;
@@ -198,17 +202,40 @@ TEST_F(UserStoreTest, DamagedStoreGivesReadFailuresAndIsNeverReplaced) {
   const std::vector<Row> rows = {
       {"empty file", [](std::string) { return std::string(); }},
       {"foreign text", [](std::string) { return std::string("[SOFTWARE]\r\nxa=1\r\n"); }},
-      {"other magic", [](std::string s) { s[0] = 'X'; return s; }},
-      {"newer version", [&](std::string s) { put32(s, 4, 2); return s; }},
+      {"other magic",
+       [](std::string s) {
+         s[0] = 'X';
+         return s;
+       }},
+      {"newer version",
+       [&](std::string s) {
+         put32(s, 4, 2);
+         return s;
+       }},
       {"cut inside an entry", [](std::string s) { return s.substr(0, s.size() - 3); }},
       {"cut inside the header", [](std::string s) { return s.substr(0, 10); }},
       {"trailing byte", [](std::string s) { return s + '\0'; }},
-      {"count too high", [&](std::string s) { put32(s, 8, 3); return s; }},
-      {"count too low", [&](std::string s) { put32(s, 8, 1); return s; }},
-      {"huge count", [&](std::string s) { put32(s, 8, 0xFFFFFFFFu); return s; }},
-      {"name length past the end", [&](std::string s) { put32(s, 12, 0xFFFFFFF0u); return s; }},
-      {"one name twice in other case",
-       [](std::string s) { return s.replace(s.rfind("xb"), 2, "XA"); }},
+      {"count too high",
+       [&](std::string s) {
+         put32(s, 8, 3);
+         return s;
+       }},
+      {"count too low",
+       [&](std::string s) {
+         put32(s, 8, 1);
+         return s;
+       }},
+      {"huge count",
+       [&](std::string s) {
+         put32(s, 8, 0xFFFFFFFFu);
+         return s;
+       }},
+      {"name length past the end",
+       [&](std::string s) {
+         put32(s, 12, 0xFFFFFFF0u);
+         return s;
+       }},
+      {"one name twice in other case", [](std::string s) { return s.replace(s.rfind("xb"), 2, "XA"); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

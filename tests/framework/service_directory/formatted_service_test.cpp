@@ -47,8 +47,17 @@ TEST_F(FormattedService, PlaceholderRules) {
        "p1p2p3|src|sv|SE||9.1|q=1|77"},
       {"a value holding a later placeholder has it replaced", "x=(#prod2)", "x=[sv]", "[(#lang)]"},
       {"a value holding an earlier placeholder keeps it", "x=(#cshid)", "x=[(#lang)]", "p2", "[(#lang)]"},
-      {"currency sign between parameters", "a=1\xA4" "b=2\xA4" "c=(#prod3)", "a=1&b=2&c=p3"},
-      {"currency sign in a value stays", "q=(#cshid)", "q=7\xA4" "7", "p2", "7\xA4" "7"},
+      {"currency sign between parameters",
+       "a=1\xA4"
+       "b=2\xA4"
+       "c=(#prod3)",
+       "a=1&b=2&c=p3"},
+      {"currency sign in a value stays", "q=(#cshid)",
+       "q=7\xA4"
+       "7",
+       "p2",
+       "7\xA4"
+       "7"},
       {"unknown placeholder stays", "(#other)", "(#other)"},
   };
   for (const Row& row : rows) {
@@ -143,8 +152,7 @@ TEST_F(FormattedService, EntryIsChosenByTheSuffix) {
        R"([{"Id":"FormatEndpoint.Help.web","Uri":"u0"},{"Id":"FormatEndpoint.Help","Uri":"u1"}])", "u0"},
       {"first id does not end with it", "web",
        R"([{"Id":"FormatEndpoint.Help","Uri":"u0"},{"Id":"FormatEndpoint.Help.web","Uri":"u1"}])", "u1"},
-      {"letter case counts", "WEB", R"([{"Id":"FormatEndpoint.Help.web","Uri":"u0"},{"Id":"x","Uri":"u1"}])",
-       "u1"},
+      {"letter case counts", "WEB", R"([{"Id":"FormatEndpoint.Help.web","Uri":"u0"},{"Id":"x","Uri":"u1"}])", "u1"},
       {"id shorter than the suffix", "longsuffix", R"([{"Id":"web","Uri":"u0"},{"Id":"x","Uri":"u1"}])", "u1"},
       {"no suffix with two entries", nullptr, R"([{"Id":"FormatEndpoint.Help","Uri":"u0"},{"Id":"x","Uri":"u1"}])",
        "u1"},

@@ -23,9 +23,12 @@ TEST(Settings, JoinPathPutsOneSlash) {
   struct Row {
     const char* folder;
     const char* joined;
-  } rows[] = {{"/tmp/a", "/tmp/a/ZUKRComm.ini"}, {"/tmp/a/", "/tmp/a/ZUKRComm.ini"},
-              {"", "ZUKRComm.ini"},              {"rel", "rel/ZUKRComm.ini"},
-              {"/", "/ZUKRComm.ini"},            {"C:\\x", "C:\\x/ZUKRComm.ini"}};
+  } rows[] = {{"/tmp/a", "/tmp/a/ZUKRComm.ini"},
+              {"/tmp/a/", "/tmp/a/ZUKRComm.ini"},
+              {"", "ZUKRComm.ini"},
+              {"rel", "rel/ZUKRComm.ini"},
+              {"/", "/ZUKRComm.ini"},
+              {"C:\\x", "C:\\x/ZUKRComm.ini"}};
   for (const Row& row : rows) EXPECT_EQ(zukr::JoinPath(row.folder, "ZUKRComm.ini"), row.joined) << row.folder;
 }
 

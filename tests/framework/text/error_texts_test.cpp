@@ -28,154 +28,96 @@ struct ExpectedRow {
 };
 
 const ExpectedRow kExpectedRows[] = {
-    {500, "Internt serverfel.",
-     "Intern serverfeil."},
+    {500, "Internt serverfel.", "Intern serverfeil."},
     {503, "Tjänsten är för tillfället inte tillgänglig. Försök igen senare.",
      "Tjenesten er for tiden ikke tilgjengelig. Forsøk igjen senere."},
-    {600, "Internt fel i ZUComm.dll",
-     "Intern feil i ZUComm.dll"},
-    {666, "Det finns en hänvisning till en post som inte existerar.",
-     ""},
-    {801, "Felaktig e-post.",
-     ""},
-    {802, "Felatigt organistationsnummer.",
-     ""},
-    {810, "Parametar saknas i anrop",
-     ""},
-    {820, "Dokumentet har redan skickats tidigare.",
-     ""},
-    {821, "Felaktiga filer.",
-     ""},
-    {822, "Felaktigt konto/giro.",
-     ""},
-    {823, "Felaktig kontaktinformation.",
-     ""},
-    {824, "Filtyp stöds inte.",
-     ""},
-    {825, "Felaktigt belopp.",
-     ""},
-    {826, "Felaktigt OCR-nummer.",
-     ""},
-    {827, "Felaktigt värde på parameter.",
-     ""},
+    {600, "Internt fel i ZUComm.dll", "Intern feil i ZUComm.dll"},
+    {666, "Det finns en hänvisning till en post som inte existerar.", ""},
+    {801, "Felaktig e-post.", ""},
+    {802, "Felatigt organistationsnummer.", ""},
+    {810, "Parametar saknas i anrop", ""},
+    {820, "Dokumentet har redan skickats tidigare.", ""},
+    {821, "Felaktiga filer.", ""},
+    {822, "Felaktigt konto/giro.", ""},
+    {823, "Felaktig kontaktinformation.", ""},
+    {824, "Filtyp stöds inte.", ""},
+    {825, "Felaktigt belopp.", ""},
+    {826, "Felaktigt OCR-nummer.", ""},
+    {827, "Felaktigt värde på parameter.", ""},
     {830, "Företaget har har bara läsrättigheter på {web}. Kontakta Korvana Brimlo support.",
      "Selskapet har kun leserettigheter på {web} . Kontakt Korvana Pemtar support."},
     {831, "Företaget har har inaktiverats på {web}. Kontakta Korvana Brimlo support.",
      "Selskapet er inaktivert på {web} . Kontakt Korvana Pemtar support."},
-    {893, "Ett ospecificerat nätverksproblem uppstod.",
-     "Et uspessifisert nettverksproblem har oppstått."},
-    {894, "Det går inte att upprätta en säker anslutning.",
-     "Det går ikke å opprette en sikker tilkobling."},
-    {896, "Tidsgränsen för anslutning överskreds.",
-     "Tidsgrensen for tilkobling er overskredet."},
+    {893, "Ett ospecificerat nätverksproblem uppstod.", "Et uspessifisert nettverksproblem har oppstått."},
+    {894, "Det går inte att upprätta en säker anslutning.", "Det går ikke å opprette en sikker tilkobling."},
+    {896, "Tidsgränsen för anslutning överskreds.", "Tidsgrensen for tilkobling er overskredet."},
     {897, "Det gick inte att slå upp värdnamnet. Kontrollera att du är ansluten till internet.",
      "Det var ikke mulig å slå opp hostname. Kontroller at du er tilkoblet internett."},
-    {898, "Internt fel vid tolkning av svar från tjänsten.",
-     "Intern feil når man tolker svaret fra tjenesten."},
+    {898, "Internt fel vid tolkning av svar från tjänsten.", "Intern feil når man tolker svaret fra tjenesten."},
     {899, "Anropet misslyckades. Kontrollera att datorn är ansluten till internet.",
      "Tilkoblingen mislyktes. Kontroller at maskinen er tilkoblet internett."},
-    {900, "Internt fel på {web}.",
-     "Intern feil på {web} ."},
-    {905, "Tjänsten är inte tillgänglig för kreditupplysning på fysiska personer, enskilda firmor, handels- och kommanditbolag. Mer information finns på {web}/support/info-kreditupplysning.",
+    {900, "Internt fel på {web}.", "Intern feil på {web} ."},
+    {905,
+     "Tjänsten är inte tillgänglig för kreditupplysning på fysiska personer, enskilda firmor, handels- och "
+     "kommanditbolag. Mer information finns på {web}/support/info-kreditupplysning.",
      "Deler av tjenesten er ikke lenger tilgjengelig. Mer informasjon er tilgjengelig på {web}."},
-    {912, "Ditt organisationsnummer verkar inte tillhöra ett registrerat bolag. Kontakta Korvana Brimlo support.",
-     ""},
-    {932, "Okänd e-postadress.",
-     "Ukjent e-postadresse."},
-    {934, "Företaget är redan bevakat.",
-     "Firmaet er allerede overvåket."},
+    {912, "Ditt organisationsnummer verkar inte tillhöra ett registrerat bolag. Kontakta Korvana Brimlo support.", ""},
+    {932, "Okänd e-postadress.", "Ukjent e-postadresse."},
+    {934, "Företaget är redan bevakat.", "Firmaet er allerede overvåket."},
     {936, "Internt fel i kommunikationen med informationsservern.",
      "Intern feil i kommunikasjonen med informasjonsserveren."},
     {937, "Formatkonvertering kunde inte genomföras. Kontakta Korvana Brimlo support.",
      "Formatkonvertering kunne ikke gjennomføres. Kontakta Korvana Pemtar support."},
-    {938, "Kan inte tolka svaret från datakällan.",
-     "Kan ikke tolke svaret fra datakilden."},
-    {950, "Transaktionen tillhör ett räkenskapsår som inte existerar.",
-     ""},
-    {951, "Misslyckades att upprätta kontakt. Försök igen snart.",
-     ""},
-    {952, "För hög belastning för tillfället. Försök igen snart.",
-     ""},
-    {953, "Företaget i Korvana Fjolla Fakturering är inte aktivt.",
-     ""},
-    {954, "Startguiden i Korvana Fjolla Fakturering har inte slutförts.",
-     ""},
-    {955, "Ogiltigt värde i fält.",
-     "Ugyldig verdi i felt."},
-    {956, "Inga data att exportera.",
-     "Ingen data å eksportere."},
-    {957, "Fakturan finns redan i akten.",
-     "Fakturaen er allerede i loven."},
+    {938, "Kan inte tolka svaret från datakällan.", "Kan ikke tolke svaret fra datakilden."},
+    {950, "Transaktionen tillhör ett räkenskapsår som inte existerar.", ""},
+    {951, "Misslyckades att upprätta kontakt. Försök igen snart.", ""},
+    {952, "För hög belastning för tillfället. Försök igen snart.", ""},
+    {953, "Företaget i Korvana Fjolla Fakturering är inte aktivt.", ""},
+    {954, "Startguiden i Korvana Fjolla Fakturering har inte slutförts.", ""},
+    {955, "Ogiltigt värde i fält.", "Ugyldig verdi i felt."},
+    {956, "Inga data att exportera.", "Ingen data å eksportere."},
+    {957, "Fakturan finns redan i akten.", "Fakturaen er allerede i loven."},
     {958, "Vald åtgärd inte tillåten för detta tillstånd.",
      "Den valgte handlingen er ikke tillatt for denne tilstanden."},
-    {959, "Akt med angivet nr saknas.",
-     "Akten med den angitte nummer mangler."},
-    {960, "Ytterligere inställningar behöver göras.",
-     "Ytterligere innstillinger er nødvendige."},
-    {961, "Operationen kräver administratörsrättigheter på {web}.",
-     ""},
-    {962, "Företaget är inte verifierat. Kontakta Korvana Brimlo support.",
-     ""},
-    {963, "Företaget är inte tillgängligt. Kontakta Korvana Brimlo support.",
-     ""},
-    {964, "Externa avtalsvillkoren har inte godkänts.",
-     ""},
-    {965, "Angiven mottagare saknar brevlåda eller tar inte emot dokument från dig.",
-     ""},
-    {966, "Problem med kommunikationen med Kivra.",
-     ""},
-    {967, "Problem med kommunikationen med Kivra.",
-     ""},
-    {969, "Epostadressen har inte verifierats.",
-     "E-postadressen har ikke blitt verifisert."},
-    {970, "Användarkontot är låst.",
-     "Brukerkonto er låst."},
-    {971, "Ogiltig anropskod.",
-     "Ugyldig anropskode."},
-    {972, "Tjänsten är inte aktiverad för kunden.",
-     "Tjenesten er ikke aktivert for kunden."},
-    {973, "Du saknar tillgång till tjänsten. Kontakta företagets administratör på Mina tjänster för att få tillgång till tjänsten.",
+    {959, "Akt med angivet nr saknas.", "Akten med den angitte nummer mangler."},
+    {960, "Ytterligere inställningar behöver göras.", "Ytterligere innstillinger er nødvendige."},
+    {961, "Operationen kräver administratörsrättigheter på {web}.", ""},
+    {962, "Företaget är inte verifierat. Kontakta Korvana Brimlo support.", ""},
+    {963, "Företaget är inte tillgängligt. Kontakta Korvana Brimlo support.", ""},
+    {964, "Externa avtalsvillkoren har inte godkänts.", ""},
+    {965, "Angiven mottagare saknar brevlåda eller tar inte emot dokument från dig.", ""},
+    {966, "Problem med kommunikationen med Kivra.", ""},
+    {967, "Problem med kommunikationen med Kivra.", ""},
+    {969, "Epostadressen har inte verifierats.", "E-postadressen har ikke blitt verifisert."},
+    {970, "Användarkontot är låst.", "Brukerkonto er låst."},
+    {971, "Ogiltig anropskod.", "Ugyldig anropskode."},
+    {972, "Tjänsten är inte aktiverad för kunden.", "Tjenesten er ikke aktivert for kunden."},
+    {973,
+     "Du saknar tillgång till tjänsten. Kontakta företagets administratör på Mina tjänster för att få tillgång till "
+     "tjänsten.",
      "Du mangler tilgang til tjenesten. Kontakt firmaets administrator på {web} for å få tilgang til tjenesten."},
-    {974, "Tillgång till tjänsten saknas för aktivt företag.",
-     "Tilgang til tjenesten mangler for aktivt firma."},
+    {974, "Tillgång till tjänsten saknas för aktivt företag.", "Tilgang til tjenesten mangler for aktivt firma."},
     {975, "Företaget har spärrats från tjänsten. Kontakta Korvana Brimlo support.",
      "Selskapet er sperret fra tjenesten. Kontakt Korvana Pemtar support."},
-    {977, "Användaren kunde inte hittas på {web}.",
-     "Kunne ikke finne brukeren på {web} ."},
-    {978, "Användaren saknas för företaget på {web}.",
-     "Brukeren mangler for firmaet på {web} ."},
-    {979, "Inloggningen misslyckades.",
-     "Innloggingen mislyktes."},
-    {985, "Tillfälligt fel. Försök igen.",
-     "Midlertidig feil. Prøv på nytt."},
-    {986, "Initiering av URL misslyckades.",
-     "Innvielse av URL mislyktes."},
-    {987, "Internt fel i programmet. Felkod: 987",
-     "Intern feil i programmet. Feilkode: 987"},
+    {977, "Användaren kunde inte hittas på {web}.", "Kunne ikke finne brukeren på {web} ."},
+    {978, "Användaren saknas för företaget på {web}.", "Brukeren mangler for firmaet på {web} ."},
+    {979, "Inloggningen misslyckades.", "Innloggingen mislyktes."},
+    {985, "Tillfälligt fel. Försök igen.", "Midlertidig feil. Prøv på nytt."},
+    {986, "Initiering av URL misslyckades.", "Innvielse av URL mislyktes."},
+    {987, "Internt fel i programmet. Felkod: 987", "Intern feil i programmet. Feilkode: 987"},
     {988, "Inloggningen misslyckades. Kontrollera att tjänsten är aktiverad.",
      "Innloggingen mislyktes. Kontroller at tjenesten er aktivert."},
-    {989, "Felaktig typ på decimal inparameter",
-     "Felaktig typ på decimal inparameter"},
-    {990, "Obligatorisk inparameter(5) saknas.",
-     "Obligatorisk inparameter(5) mangler."},
-    {991, "Obligatorisk inparameter(4) saknas.",
-     "Obligatorisk inparameter(4) mangler."},
-    {992, "Obligatorisk inparameter(3) saknas.",
-     "Obligatorisk inparameter(3) mangler."},
-    {993, "Obligatorisk inparameter(2) saknas.",
-     "Obligatorisk inparameter(2) mangler."},
-    {994, "Obligatorisk inparameter(1) saknas.",
-     "Obligatorisk inparameter(1) mangler."},
-    {995, "Mottagarid saknas.",
-     "Mottagerid mangler."},
-    {996, "Internt fel",
-     "Intern feil"},
-    {997, "Lösenord saknas.",
-     "Passord mangler."},
-    {998, "Användarid saknas.",
-     "Brukerid mangler."},
-    {999, "E-postadress saknas.",
-     "E-postadresse mangler."},
+    {989, "Felaktig typ på decimal inparameter", "Felaktig typ på decimal inparameter"},
+    {990, "Obligatorisk inparameter(5) saknas.", "Obligatorisk inparameter(5) mangler."},
+    {991, "Obligatorisk inparameter(4) saknas.", "Obligatorisk inparameter(4) mangler."},
+    {992, "Obligatorisk inparameter(3) saknas.", "Obligatorisk inparameter(3) mangler."},
+    {993, "Obligatorisk inparameter(2) saknas.", "Obligatorisk inparameter(2) mangler."},
+    {994, "Obligatorisk inparameter(1) saknas.", "Obligatorisk inparameter(1) mangler."},
+    {995, "Mottagarid saknas.", "Mottagerid mangler."},
+    {996, "Internt fel", "Intern feil"},
+    {997, "Lösenord saknas.", "Passord mangler."},
+    {998, "Användarid saknas.", "Brukerid mangler."},
+    {999, "E-postadress saknas.", "E-postadresse mangler."},
 };
 
 // Two-byte UTF-8 sequences for U+00A0..U+00FF become their single Windows-1252 byte; the
@@ -222,16 +164,12 @@ std::string Cut(std::string text) {
   return text;
 }
 
-std::string Text(int code, unsigned short language) {
-  return ZUKRestBase::GetErrorText(code, language);
-}
+std::string Text(int code, unsigned short language) { return ZUKRestBase::GetErrorText(code, language); }
 
 TEST(ErrorText, EveryRowOfBothLanguages) {
   for (const ExpectedRow& row : kExpectedRows) {
-    EXPECT_EQ(Text(row.code, kLanguageSwedish), Cut(Expected(row.swedish, kLanguageSwedish)))
-        << row.code;
-    EXPECT_EQ(Text(row.code, kLanguageNorwegian), Cut(Expected(row.norwegian, kLanguageNorwegian)))
-        << row.code;
+    EXPECT_EQ(Text(row.code, kLanguageSwedish), Cut(Expected(row.swedish, kLanguageSwedish))) << row.code;
+    EXPECT_EQ(Text(row.code, kLanguageNorwegian), Cut(Expected(row.norwegian, kLanguageNorwegian))) << row.code;
   }
 }
 
@@ -276,8 +214,7 @@ std::string FallbackText(Fallback kind, int code, unsigned short language) {
                                 "nettverksinnstillingene og forsøk igjen.",
                       language);
     case Fallback::UnknownCode:
-      return Expected(swedish ? "Okänt fel, felkod " : "Ukjent feil, feilkode ", language) +
-             std::to_string(code) + ".";
+      return Expected(swedish ? "Okänt fel, felkod " : "Ukjent feil, feilkode ", language) + std::to_string(code) + ".";
   }
   return {};
 }
@@ -287,20 +224,19 @@ TEST(ErrorText, CodesWithoutRowFallBackByRange) {
     int code;
     Fallback kind;
   } cases[] = {
-      {100, Fallback::UnknownServer},  {150, Fallback::UnknownServer},   {199, Fallback::UnknownServer},
-      {200, Fallback::NotResponding},  {299, Fallback::NotResponding},   {501, Fallback::NotResponding},
-      {502, Fallback::NotResponding},  {599, Fallback::NotResponding},   {400, Fallback::Communication},
-      {404, Fallback::Communication},  {499, Fallback::Communication},   {300, Fallback::UnknownCode},
-      {301, Fallback::UnknownCode},    {302, Fallback::UnknownCode},     {399, Fallback::UnknownCode},
-      {99, Fallback::UnknownCode},     {1, Fallback::UnknownCode},       {-1, Fallback::UnknownCode},
-      {-500, Fallback::UnknownCode},   {INT_MIN, Fallback::UnknownCode}, {601, Fallback::UnknownCode},
-      {700, Fallback::UnknownCode},    {895, Fallback::UnknownCode},     {968, Fallback::UnknownCode},
-      {976, Fallback::UnknownCode},    {1000, Fallback::UnknownCode},    {INT_MAX, Fallback::UnknownCode},
+      {100, Fallback::UnknownServer}, {150, Fallback::UnknownServer},   {199, Fallback::UnknownServer},
+      {200, Fallback::NotResponding}, {299, Fallback::NotResponding},   {501, Fallback::NotResponding},
+      {502, Fallback::NotResponding}, {599, Fallback::NotResponding},   {400, Fallback::Communication},
+      {404, Fallback::Communication}, {499, Fallback::Communication},   {300, Fallback::UnknownCode},
+      {301, Fallback::UnknownCode},   {302, Fallback::UnknownCode},     {399, Fallback::UnknownCode},
+      {99, Fallback::UnknownCode},    {1, Fallback::UnknownCode},       {-1, Fallback::UnknownCode},
+      {-500, Fallback::UnknownCode},  {INT_MIN, Fallback::UnknownCode}, {601, Fallback::UnknownCode},
+      {700, Fallback::UnknownCode},   {895, Fallback::UnknownCode},     {968, Fallback::UnknownCode},
+      {976, Fallback::UnknownCode},   {1000, Fallback::UnknownCode},    {INT_MAX, Fallback::UnknownCode},
   };
   for (const auto& c : cases) {
     for (unsigned short language : {kLanguageSwedish, kLanguageNorwegian}) {
-      EXPECT_EQ(Text(c.code, language), Cut(FallbackText(c.kind, c.code, language)))
-          << c.code << " in " << language;
+      EXPECT_EQ(Text(c.code, language), Cut(FallbackText(c.kind, c.code, language))) << c.code << " in " << language;
     }
   }
 }
@@ -309,8 +245,8 @@ TEST(ErrorText, OtherLanguagesGetTheEnglishNotice) {
   // 2077 is a Swedish language id as well, yet only 1053 selects the Swedish texts.
   for (const unsigned short language : std::initializer_list<unsigned short>{1033, 2077, 0, 1043, 65535}) {
     for (int code : {979, 503, 404, 895, -7}) {
-      EXPECT_EQ(Text(code, language), "Error code: " + std::to_string(code) +
-                                          ", error text not implemented for this language.")
+      EXPECT_EQ(Text(code, language),
+                "Error code: " + std::to_string(code) + ", error text not implemented for this language.")
           << code << " in " << language;
     }
   }
@@ -421,9 +357,8 @@ TEST(ReasonToError, ReasonTextsAndStatus) {
   };
   for (const auto& c : cases) {
     AnsweredOperation operation(c.reason, c.status, c.usesToken);
-    EXPECT_EQ(operation.ReasonToError(), c.expected)
-        << (c.reason ? c.reason : "(no reason)") << ", status " << c.status
-        << (c.usesToken ? ", token" : ", user data");
+    EXPECT_EQ(operation.ReasonToError(), c.expected) << (c.reason ? c.reason : "(no reason)") << ", status " << c.status
+                                                     << (c.usesToken ? ", token" : ", user data");
   }
 }
 

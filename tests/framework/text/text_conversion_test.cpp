@@ -34,9 +34,9 @@ TEST(TextConversion, WideAndAnsiTextInBothDirections) {
 }
 
 TEST(TextConversion, CharactersWithoutAByteBecomeBaseLettersOrQuestionMarks) {
-  EXPECT_EQ(WideToAnsi("\xC5\x81\x61\xC4\x8D"), "Lac");       // Łač
-  EXPECT_EQ(WideToAnsi("\xE2\x88\x9A\x32"), "?2");            // √2
-  EXPECT_EQ(WideToAnsi("x\xF0\x9F\x98\x80y"), "x??y");        // one "?" per UTF-16 unit
+  EXPECT_EQ(WideToAnsi("\xC5\x81\x61\xC4\x8D"), "Lac");  // Łač
+  EXPECT_EQ(WideToAnsi("\xE2\x88\x9A\x32"), "?2");       // √2
+  EXPECT_EQ(WideToAnsi("x\xF0\x9F\x98\x80y"), "x??y");   // one "?" per UTF-16 unit
   EXPECT_EQ(WideToUtf8("x\xF0\x9F\x98\x80y"), "x\xF0\x9F\x98\x80y");
 }
 

@@ -46,8 +46,13 @@ TEST(TextHelpers, AssignTextCreatesTheMemberAndLimitsBytes) {
     const char* stored;
   };
   const Case cases[] = {
-      {"abcdef", 3, "abc"}, {"abc", 3, "abc"},          {"ab", 3, "ab"},          {"abc", 0, ""},
-      {nullptr, 3, ""},     {"\xE5\xE4\xF6xyz", 2, "\xE5\xE4"}, {"\xC3\xA5\xC3\xA4", 3, "\xC3\xA5\xC3"},
+      {"abcdef", 3, "abc"},
+      {"abc", 3, "abc"},
+      {"ab", 3, "ab"},
+      {"abc", 0, ""},
+      {nullptr, 3, ""},
+      {"\xE5\xE4\xF6xyz", 2, "\xE5\xE4"},
+      {"\xC3\xA5\xC3\xA4", 3, "\xC3\xA5\xC3"},
   };
   for (const Case& c : cases) {
     ZUKRText limited;
@@ -63,10 +68,10 @@ TEST(TextHelpers, IsNumericText) {
     bool numeric;
   };
   const Case cases[] = {
-      {nullptr, true}, {"", true},       {"-", true},     {"+", true},     {".", true},     {"5.", true},
-      {".5", true},    {"12.5", true},   {"-12.5", true}, {"+007", true},  {"1.2.3", false}, {"1-2", false},
-      {"12a", false},  {"1e5", false},   {"1,5", false},  {" 1", false},   {"1 ", false},   {"--1", false},
-      {"+-1", false},  {"\xB2", false},  {"..", false},
+      {nullptr, true}, {"", true},      {"-", true},     {"+", true},    {".", true},      {"5.", true},
+      {".5", true},    {"12.5", true},  {"-12.5", true}, {"+007", true}, {"1.2.3", false}, {"1-2", false},
+      {"12a", false},  {"1e5", false},  {"1,5", false},  {" 1", false},  {"1 ", false},    {"--1", false},
+      {"+-1", false},  {"\xB2", false}, {"..", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsNumericText(Text(c.text)), c.numeric) << (c.text ? c.text : "(null)");
@@ -80,8 +85,8 @@ TEST(TextHelpers, HasAtMostDecimals) {
     bool accepted;
   };
   const Case cases[] = {
-      {nullptr, 2, true},  {"", 2, true},        {"123", 2, true},     {"1.23", 2, true},  {"1.2300", 2, true},
-      {"1.231", 2, false}, {"1.2301", 2, false}, {"7.000", 0, true},   {"7.5", 0, false},  {"7.", 0, true},
+      {nullptr, 2, true},  {"", 2, true},        {"123", 2, true},     {"1.23", 2, true},       {"1.2300", 2, true},
+      {"1.231", 2, false}, {"1.2301", 2, false}, {"7.000", 0, true},   {"7.5", 0, false},       {"7.", 0, true},
       {"1.2.3", 1, false}, {"1.2.0", 1, true},   {".12345", 4, false}, {"0.12340000", 4, true},
   };
   for (const Case& c : cases) {
@@ -159,9 +164,14 @@ TEST(TextHelpers, FileNameOfPath) {
     const char* name;
   };
   const Case cases[] = {
-      {"/tmp/a/b.zip", "b.zip"}, {"C:\\dir\\file.txt", "file.txt"}, {"dir/sub\\x.pdf", "x.pdf"},
-      {"dir\\sub/y", "y"},       {"name.txt", "name.txt"},         {"folder/", ""},
-      {"folder\\", ""},          {"", ""},
+      {"/tmp/a/b.zip", "b.zip"},
+      {"C:\\dir\\file.txt", "file.txt"},
+      {"dir/sub\\x.pdf", "x.pdf"},
+      {"dir\\sub/y", "y"},
+      {"name.txt", "name.txt"},
+      {"folder/", ""},
+      {"folder\\", ""},
+      {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(FileNameOfPath(c.path), c.name) << c.path;
 }
@@ -189,9 +199,9 @@ TEST(TextHelpers, UrlFormEncode) {
       {"@", "%40"},
       {"-_.~!*'();:@&=+$,/?#[]%", "%2D%5F%2E%7E%21%2A%27%28%29%3B%3A%40%26%3D%2B%24%2C%2F%3F%23%5B%5D%25"},
       {"AZaz09", "AZaz09"},
-      {"\xE5", "%C3%A5"},             // å in the ANSI code page
+      {"\xE5", "%C3%A5"},                       // å in the ANSI code page
       {"Gr\xF6n \x80", "Gr%C3%B6n+%E2%82%AC"},  // ö and the euro sign
-      {"\x81", "%C2%81"},             // an unassigned byte
+      {"\x81", "%C2%81"},                       // an unassigned byte
       {"", ""},
       {nullptr, ""},
   };

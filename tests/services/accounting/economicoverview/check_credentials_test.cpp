@@ -11,11 +11,11 @@
 
 namespace {
 
-using ZUKR_EconomicOverview::CCheckCredentials;
 using zukr::test::LoopbackServer;
 using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using ZUKR_EconomicOverview::CCheckCredentials;
 
 constexpr const char* kSection = "Eco";
 // Windows-1252 "Pär" and "hemlig€"; the password as it travels (UTF-8 in JSON).
@@ -82,9 +82,12 @@ TEST_F(CheckCredentials, UploadPermissionIsReadFromABooleanOnly) {
     const char* body;
     bool permission;
   } cases[] = {
-      {R"({"UploadPermission":true})", true},   {R"({"UploadPermission":false})", false},
-      {R"({})", false},                         {R"({"UploadPermission":null})", false},
-      {R"({"UploadPermission":"true"})", false}, {R"({"UploadPermission":1})", false},
+      {R"({"UploadPermission":true})", true},
+      {R"({"UploadPermission":false})", false},
+      {R"({})", false},
+      {R"({"UploadPermission":null})", false},
+      {R"({"UploadPermission":"true"})", false},
+      {R"({"UploadPermission":1})", false},
       {R"([true])", false},
   };
   for (const Case& c : cases) {
@@ -156,7 +159,6 @@ TEST_F(CheckCredentials, MovedServiceIsLookedUpAgain) {
   char stored[128] = {};
   ZUKR_EconomicOverview::ZUKREOMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:1/eco/");
-
 }
 
 TEST_F(CheckCredentials, SettingsClassReadsAndWritesTheSection) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/list_getters.h"
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "support/list_getters.h"
 
 namespace quillo_test {
 namespace {
@@ -63,7 +63,8 @@ TEST_F(Articles, RequestsCarryTheFilterAndThePriceOption) {
   codings.SetModifiedUtc("T");
   codings.SetPageSize(100);
   EXPECT_EQ(codings.Call(), 0);
-  EXPECT_EQ(LastRequest().target, "/v2/articleaccountcodings?$pagesize=100&$filter=ChangedUtc+ge+T&$orderby=ChangedUtc");
+  EXPECT_EQ(LastRequest().target,
+            "/v2/articleaccountcodings?$pagesize=100&$filter=ChangedUtc+ge+T&$orderby=ChangedUtc");
   codings.SetId("c1");
   EXPECT_EQ(codings.Call(), 0);
   EXPECT_EQ(LastRequest().target, "/v2/articleaccountcodings?$pagesize=100&$filter=Id+eq+c1");
@@ -109,15 +110,23 @@ TEST_F(Articles, EveryGetterReadsItsKeyWithItsType) {
       Getter("VatRate", &CGetArticleAccountCodings::GetVatRate),
       Getter("IsActive", &CGetArticleAccountCodings::GetIsActive),
       Getter("VatRatePercent", &CGetArticleAccountCodings::GetVatRatePercent),
-      Getter("DomesticSalesSubjectToReversedConstructionVatAccountNumber", &CGetArticleAccountCodings::GetDomesticSalesSubjectToReversedConstructionVatAccountNumber),
-      Getter("DomesticSalesSubjectToVatAccountNumber", &CGetArticleAccountCodings::GetDomesticSalesSubjectToVatAccountNumber),
+      Getter("DomesticSalesSubjectToReversedConstructionVatAccountNumber",
+             &CGetArticleAccountCodings::GetDomesticSalesSubjectToReversedConstructionVatAccountNumber),
+      Getter("DomesticSalesSubjectToVatAccountNumber",
+             &CGetArticleAccountCodings::GetDomesticSalesSubjectToVatAccountNumber),
       Getter("DomesticSalesVatExemptAccountNumber", &CGetArticleAccountCodings::GetDomesticSalesVatExemptAccountNumber),
-      Getter("ForeignSalesSubjectToMossAccountNumber", &CGetArticleAccountCodings::GetForeignSalesSubjectToMossAccountNumber),
-      Getter("ForeignSalesSubjectToThirdPartySalesAccountNumber", &CGetArticleAccountCodings::GetForeignSalesSubjectToThirdPartySalesAccountNumber),
-      Getter("ForeignSalesSubjectToVatWithinEuAccountNumber", &CGetArticleAccountCodings::GetForeignSalesSubjectToVatWithinEuAccountNumber),
-      Getter("ForeignSalesVatExemptOutsideEuAccountNumber", &CGetArticleAccountCodings::GetForeignSalesVatExemptOutsideEuAccountNumber),
-      Getter("ForeignSalesVatExemptWithinEuAccountNumber", &CGetArticleAccountCodings::GetForeignSalesVatExemptWithinEuAccountNumber),
-      Getter("DomesticSalesVatCodeExemptAccountNumber", &CGetArticleAccountCodings::GetDomesticSalesVatCodeExemptAccountNumber),
+      Getter("ForeignSalesSubjectToMossAccountNumber",
+             &CGetArticleAccountCodings::GetForeignSalesSubjectToMossAccountNumber),
+      Getter("ForeignSalesSubjectToThirdPartySalesAccountNumber",
+             &CGetArticleAccountCodings::GetForeignSalesSubjectToThirdPartySalesAccountNumber),
+      Getter("ForeignSalesSubjectToVatWithinEuAccountNumber",
+             &CGetArticleAccountCodings::GetForeignSalesSubjectToVatWithinEuAccountNumber),
+      Getter("ForeignSalesVatExemptOutsideEuAccountNumber",
+             &CGetArticleAccountCodings::GetForeignSalesVatExemptOutsideEuAccountNumber),
+      Getter("ForeignSalesVatExemptWithinEuAccountNumber",
+             &CGetArticleAccountCodings::GetForeignSalesVatExemptWithinEuAccountNumber),
+      Getter("DomesticSalesVatCodeExemptAccountNumber",
+             &CGetArticleAccountCodings::GetDomesticSalesVatCodeExemptAccountNumber),
       Getter("ChangedUtc", &CGetArticleAccountCodings::GetChangedUtc),
   };
   Authorize(codings);

@@ -67,17 +67,10 @@ const TextGetter kTexts[] = {
 };
 
 const IntGetter kInts[] = {
-    {&S::GetProductVariant, 11},
-    {&S::GetTypeOfBusiness, 12},
-    {&S::GetVatPeriod, 13},
-    {&S::GetNextCustomerNumber, 14},
-    {&S::GetNextSupplierNumber, 15},
-    {&S::GetNextCustomerInvoiceNumber, 16},
-    {&S::GetNextQuoteNumber, 17},
-    {&S::GetDomesticCurrencyRounding, 18},
-    {&S::GetTavrixActivationStatus, 21},
-    {&S::GetTavrixB2CStatus, 22},
-    {&S::GetTavrixInboundStatus, 23},
+    {&S::GetProductVariant, 11},     {&S::GetTypeOfBusiness, 12},           {&S::GetVatPeriod, 13},
+    {&S::GetNextCustomerNumber, 14}, {&S::GetNextSupplierNumber, 15},       {&S::GetNextCustomerInvoiceNumber, 16},
+    {&S::GetNextQuoteNumber, 17},    {&S::GetDomesticCurrencyRounding, 18}, {&S::GetTavrixActivationStatus, 21},
+    {&S::GetTavrixB2CStatus, 22},    {&S::GetTavrixInboundStatus, 23},
 };
 
 const BoolGetter kBools[] = {
@@ -160,7 +153,9 @@ TEST_F(CompanySettings, PutSendsTheStatusOrAnEmptyObjectAndReadsTheAnswer) {
     int status;
     const char* body;
   };
-  const Case cases[] = {{false, 0, "{}"}, {true, -1, "{}"}, {true, 1, R"({"TavrixInboundStatus":1})"},
+  const Case cases[] = {{false, 0, "{}"},
+                        {true, -1, "{}"},
+                        {true, 1, R"({"TavrixInboundStatus":1})"},
                         {true, 0, R"({"TavrixInboundStatus":0})"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);

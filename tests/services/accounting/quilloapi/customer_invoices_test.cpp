@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/list_getters.h"
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "support/list_getters.h"
 
 namespace quillo_test {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(CustomerInvoices, EveryGetterReadsItsKeyWithItsType) {
       Getter("RotReducedInvoicingPercent", &CGetCustomerInvoices::GetRotReducedInvoicingPercent),
       Getter("RotReducedInvoicingPropertyName", &CGetCustomerInvoices::GetRotReducedInvoicingPropertyName),
       Getter("RotReducedInvoicingOrgNumber", &CGetCustomerInvoices::GetRotReducedInvoicingOrgNumber),
-      Getter("RotReducedInvoicingAutomaticDistribution", &CGetCustomerInvoices::GetRotReducedInvoicingAutomaticDistribution),
+      Getter("RotReducedInvoicingAutomaticDistribution",
+             &CGetCustomerInvoices::GetRotReducedInvoicingAutomaticDistribution),
       Getter("ElectronicReference", &CGetCustomerInvoices::GetElectronicReference),
       Getter("ElectronicAddress", &CGetCustomerInvoices::GetElectronicAddress),
       Getter("EdiServiceDelivererId", &CGetCustomerInvoices::GetEdiServiceDelivererId),
@@ -137,11 +138,11 @@ TEST_F(CustomerInvoices, EveryGetterReadsItsKeyWithItsType) {
   };
   Authorize(invoices);
   server.Enqueue(Response::Json(
-      200, TwoRows(getters,
-                   TwoEntries("Rows", rowGetters) + "," + TwoEntries("Persons", personGetters) + "," +
-                       TwoEntries("VatSpecification", vatGetters) +
-                       R"(,"SalesDocumentAttachments":["a.pdf", 5, "b.pdf"])",
-                   R"("Rows":{"Id":"r"},"Persons":null,"VatSpecification":"x","SalesDocumentAttachments":{})")));
+      200,
+      TwoRows(getters,
+              TwoEntries("Rows", rowGetters) + "," + TwoEntries("Persons", personGetters) + "," +
+                  TwoEntries("VatSpecification", vatGetters) + R"(,"SalesDocumentAttachments":["a.pdf", 5, "b.pdf"])",
+              R"("Rows":{"Id":"r"},"Persons":null,"VatSpecification":"x","SalesDocumentAttachments":{})")));
   ASSERT_EQ(invoices.Call(), 0);
   ExpectRowGetters(invoices, getters);
 
@@ -214,16 +215,22 @@ TEST_F(CustomerInvoices, EveryBookKeepingEventGetterReadsItsKeyWithItsType) {
       Getter("InvoiceCurrencyCode", &CGetCustomerInvoicesBookKeepingEvents::GetInvoiceCurrencyCode),
       Getter("TotalAmountInvoiceCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetTotalAmountInvoiceCurrency),
       Getter("TotalAmountBaseCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetTotalAmountBaseCurrency),
-      Getter("RemainingAmountInvoiceCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetRemainingAmountInvoiceCurrency),
+      Getter("RemainingAmountInvoiceCurrency",
+             &CGetCustomerInvoicesBookKeepingEvents::GetRemainingAmountInvoiceCurrency),
       Getter("RemainingAmountBaseCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetRemainingAmountBaseCurrency),
       Getter("BankTransactionId", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionId),
       Getter("BankTransactionEventAmount", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventAmount),
-      Getter("BankTransactionEventAmountCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventAmountCurrency),
-      Getter("BankTransactionEventOriginalAmount", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventOriginalAmount),
-      Getter("BankTransactionEventOriginalAmountCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventOriginalAmountCurrency),
+      Getter("BankTransactionEventAmountCurrency",
+             &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventAmountCurrency),
+      Getter("BankTransactionEventOriginalAmount",
+             &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventOriginalAmount),
+      Getter("BankTransactionEventOriginalAmountCurrency",
+             &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventOriginalAmountCurrency),
       Getter("BankTransactionEventCharge", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventCharge),
-      Getter("BankTransactionEventChargeCurrency", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventChargeCurrency),
-      Getter("BankTransactionEventExchangeRate", &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventExchangeRate),
+      Getter("BankTransactionEventChargeCurrency",
+             &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventChargeCurrency),
+      Getter("BankTransactionEventExchangeRate",
+             &CGetCustomerInvoicesBookKeepingEvents::GetBankTransactionEventExchangeRate),
       Getter("BookkeepingEventType", &CGetCustomerInvoicesBookKeepingEvents::GetBookkeepingEventType),
       Getter("RoundingAmount", &CGetCustomerInvoicesBookKeepingEvents::GetRoundingAmount),
       Getter("BankAccountId", &CGetCustomerInvoicesBookKeepingEvents::GetBankAccountId),

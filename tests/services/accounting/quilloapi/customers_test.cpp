@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/list_getters.h"
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "support/list_getters.h"
 
 namespace quillo_test {
 namespace {
@@ -95,10 +95,9 @@ TEST_F(Customers, EveryGetterReadsItsKeyWithItsType) {
 }
 
 TEST_F(Customers, ATermReadsTheSameNestedAsInItsOwnRegister) {
-  const std::string term =
-      R"({"Id": "t1", "Name": "30 days", "NameEnglish": "30 days net", "NumberOfDays": 30,)"
-      R"( "TermsOfPaymentTypeId": 2, "TermsOfPaymentTypeText": "Net", "AvailableForSales": true,)"
-      R"( "AvailableForPurchase": true})";
+  const std::string term = R"({"Id": "t1", "Name": "30 days", "NameEnglish": "30 days net", "NumberOfDays": 30,)"
+                           R"( "TermsOfPaymentTypeId": 2, "TermsOfPaymentTypeText": "Net", "AvailableForSales": true,)"
+                           R"( "AvailableForPurchase": true})";
   CGetCustomers customers;
   CGetTermsOfPayments terms;
   Authorize(customers);

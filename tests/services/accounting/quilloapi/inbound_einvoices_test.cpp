@@ -18,9 +18,9 @@
 namespace quillo_test {
 namespace {
 
+using zukr::test::Fault;
 using ZUKR_QuilloApi::CGetTavrixInbound;
 using ZUKR_QuilloApi::CGetTavrixInboundList;
-using zukr::test::Fault;
 
 // ---- The list ----------------------------------------------------------------
 

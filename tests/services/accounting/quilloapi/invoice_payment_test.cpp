@@ -37,10 +37,12 @@ TEST_F(InvoicePayment, EachMissingInputHasItsCodeBeforeTheAuthorizationIsLookedA
       {"bank account id missing", [](auto& op) { op.SetCompanyBankAccountId(nullptr); }, 993},
       {"payment date empty", [](auto& op) { op.SetPaymentDate(""); }, 992},
       {"amount 0.0", [](auto& op) { op.SetPaymentAmount(0.0); }, 991},
-      {"amount -0.0 and currency missing", [](auto& op) {
+      {"amount -0.0 and currency missing",
+       [](auto& op) {
          op.SetPaymentAmount(-0.0);
          op.SetPaymentCurrency("");
-       }, 991},
+       },
+       991},
       {"currency empty", [](auto& op) { op.SetPaymentCurrency(""); }, 991},
       {"payment type -1", [](auto& op) { op.SetPaymentType(-1); }, 990},
       {"everything set, no authorization", [](auto&) {}, 994},

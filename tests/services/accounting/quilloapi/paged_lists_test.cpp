@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "services/accounting/quilloapi/quillo_fixture.h"
 #include "services/accounting/quilloapi/api_access.h"
 #include "services/accounting/quilloapi/paged_list.h"
+#include "services/accounting/quilloapi/quillo_fixture.h"
 
 namespace quillo_test {
 namespace {
 
-using ZUKR_QuilloApi::CGetDeliveryMethods;
 using zukr::quilloapi::Access;
+using ZUKR_QuilloApi::CGetDeliveryMethods;
 using ZUKR_QuilloApi::CGetDeliveryTerms;
 using ZUKR_QuilloApi::CGetPaginatedCmd;
 using ZUKR_QuilloApi::CGetUnits;
@@ -38,16 +38,28 @@ TEST(PageQuery, FollowsTheTableOfPagingFilterAndOwnParameters) {
       {"zero and negatives are not sent", 0, -5, {}, {}, "P"},
       {"negative page, size only", -1, 10, {}, {}, "P?$pagesize=10"},
       {"id filter after the page", 1, 0, {"Id", "eq", "17", ""}, {}, "P?$page=1&$filter=Id+eq+17"},
-      {"time filter orders by its field", 0, 0, {"ChangedUtc", "ge", "2024-05-01T10:00:00", "order"}, {},
+      {"time filter orders by its field",
+       0,
+       0,
+       {"ChangedUtc", "ge", "2024-05-01T10:00:00", "order"},
+       {},
        "P?$filter=ChangedUtc+ge+2024-05-01T10%3A00%3A00&$orderby=ChangedUtc"},
-      {"an offset's plus reaches the server as itself", 0, 0, {"ModifiedUtc", "ge", "2024-05-01T10:00+02:00", "order"},
-       {}, "P?$filter=ModifiedUtc+ge+2024-05-01T10%3A00%2B02%3A00&$orderby=ModifiedUtc"},
+      {"an offset's plus reaches the server as itself",
+       0,
+       0,
+       {"ModifiedUtc", "ge", "2024-05-01T10:00+02:00", "order"},
+       {},
+       "P?$filter=ModifiedUtc+ge+2024-05-01T10%3A00%2B02%3A00&$orderby=ModifiedUtc"},
       {"own parameter after the filter", 0, 0, {"Id", "eq", "17", ""}, {{"q", "v"}}, "P?$filter=Id+eq+17&q=v"},
       {"own parameter alone", 0, 0, {}, {{"q", "v"}}, "P?q=v"},
       {"own parameters after the paging", 3, 0, {}, {{"a", "1"}, {"b", "x y"}}, "P?$page=3&a=1&b=x%20y"},
       {"filter without operator is left out", 0, 0, {"Id", "", "17", "order"}, {}, "P"},
       {"filter without value is left out", 4, 0, {"Id", "eq", "", ""}, {}, "P?$page=4"},
-      {"a value stays one value", 0, 0, {"Id", "eq", "a&$top=1#/b?c", ""}, {},
+      {"a value stays one value",
+       0,
+       0,
+       {"Id", "eq", "a&$top=1#/b?c", ""},
+       {},
        "P?$filter=Id+eq+a%26%24top%3D1%23%2Fb%3Fc"},
       {"non-ASCII as UTF-8", 0, 0, {"Id", "eq", "\xC3\xA5", ""}, {}, "P?$filter=Id+eq+%C3%A5"},
   };
@@ -154,7 +166,7 @@ TEST_F(PagedLists, ReadsTheEnvelopeAndTheRows) {
   EXPECT_STREQ(units.GetId(0), "u-1");
   EXPECT_STREQ(units.GetAbbreviation(0), "st");
   EXPECT_STREQ(units.GetAbbreviation(1), "");  // absent key: empty text, not null
-  EXPECT_EQ(units.GetName(2), nullptr);          // index equal to the count
+  EXPECT_EQ(units.GetName(2), nullptr);        // index equal to the count
   EXPECT_EQ(units.GetAbbreviation(2), nullptr);
   EXPECT_EQ(units.GetId(1000), nullptr);
 }
@@ -289,9 +301,15 @@ class CGetTestRows : public ZUKR_QuilloApi::ZUKRPaginated {
   double GetAmount(unsigned int i) { return Access::Double(*this, i, TestRow::Amount); }
   bool GetFlag(unsigned int i) { return Access::Bool(*this, i, TestRow::Flag); }
   unsigned int GetNumberOfLines(unsigned int i) { return Access::Count(*this, i, TestRow::Lines); }
-  const char* GetLine_Text(unsigned int i, unsigned int j) { return Access::Text(*this, i, TestRow::Lines, j, TestLine::Text); }
-  double GetLine_Quantity(unsigned int i, unsigned int j) { return Access::Double(*this, i, TestRow::Lines, j, TestLine::Quantity); }
-  bool GetLine_Done(unsigned int i, unsigned int j) { return Access::Bool(*this, i, TestRow::Lines, j, TestLine::Done); }
+  const char* GetLine_Text(unsigned int i, unsigned int j) {
+    return Access::Text(*this, i, TestRow::Lines, j, TestLine::Text);
+  }
+  double GetLine_Quantity(unsigned int i, unsigned int j) {
+    return Access::Double(*this, i, TestRow::Lines, j, TestLine::Quantity);
+  }
+  bool GetLine_Done(unsigned int i, unsigned int j) {
+    return Access::Bool(*this, i, TestRow::Lines, j, TestLine::Done);
+  }
   unsigned int GetNumberOfTags(unsigned int i) { return Access::Count(*this, i, TestRow::Tags); }
   const char* GetTag_Str(unsigned int i, unsigned int j) { return Access::ListText(*this, i, TestRow::Tags, j); }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/list_getters.h"
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "support/list_getters.h"
 
 namespace quillo_test {
 namespace {

@@ -57,8 +57,8 @@ TEST_F(ServiceBase, SendsTheSchemeABlankAndTheCredentialsAndKeepsThemOutOfTheLog
   EXPECT_STREQ(op.ReasonPhrase(), "OK");
 
   const std::string log = LogText();
-  EXPECT_NE(log.find("ZUKR_QuilloApi::CGetCompanySettings::_Call();HttpStatus: 200 ReasonPhrase: OK;" +
-                     server.Url() + "companysettings"),
+  EXPECT_NE(log.find("ZUKR_QuilloApi::CGetCompanySettings::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() +
+                     "companysettings"),
             std::string::npos)
       << log;
   EXPECT_EQ(log.find("c2VjcmV0LWNyZWRlbnRpYWxz"), std::string::npos);
@@ -67,7 +67,7 @@ TEST_F(ServiceBase, SendsTheSchemeABlankAndTheCredentialsAndKeepsThemOutOfTheLog
 struct ErrorCase {
   const char* name;
   Response answer;
-  int expected;  // Call()
+  int expected;   // Call()
   int errorCode;  // GetErrorCode() afterwards
   bool record;    // an error record is there (GetDeveloperErrorMessage not null)
 };

@@ -15,12 +15,12 @@
 
 namespace {
 
-using ZUKR_QuilloMigration::CUploadArticles;
+using zukr::test::Parse;
 using zukr::test::Response;
 using zukr::test::migration::Bytes;
-using zukr::test::migration::kSection;
 using zukr::test::migration::Keys;
-using zukr::test::Parse;
+using zukr::test::migration::kSection;
+using ZUKR_QuilloMigration::CUploadArticles;
 
 // Sees the capacity of the batch, which no exported member shows.
 class ObservedArticles : public CUploadArticles {
@@ -81,20 +81,38 @@ TEST_F(ArticleBatch, ChecksRunInOrderAndTheFirstFailureWins) {
       {"minimal", [](CUploadArticles&) {}, 0},
       {"number null", [](CUploadArticles& a) { a.SetNumber(nullptr); }, 1},
       {"number empty", [](CUploadArticles& a) { a.SetNumber(""); }, 1},
-      {"number and name missing", [](CUploadArticles& a) { a.SetNumber(""); a.SetName(""); }, 1},
+      {"number and name missing",
+       [](CUploadArticles& a) {
+         a.SetNumber("");
+         a.SetName("");
+       },
+       1},
       {"name missing", [](CUploadArticles& a) { a.SetName(nullptr); }, 2},
       {"account code missing", [](CUploadArticles& a) { a.SetArticleAccountCode(""); }, 4},
-      {"name and account code missing", [](CUploadArticles& a) { a.SetName(""); a.SetArticleAccountCode(""); }, 2},
+      {"name and account code missing",
+       [](CUploadArticles& a) {
+         a.SetName("");
+         a.SetArticleAccountCode("");
+       },
+       2},
       {"number 40", [](CUploadArticles& a) { a.SetNumber(Bytes(40).c_str()); }, 0},
       {"number 41", [](CUploadArticles& a) { a.SetNumber(Bytes(41).c_str()); }, 5},
       {"number 41, account code missing",
-       [](CUploadArticles& a) { a.SetNumber(Bytes(41).c_str()); a.SetArticleAccountCode(""); }, 4},
+       [](CUploadArticles& a) {
+         a.SetNumber(Bytes(41).c_str());
+         a.SetArticleAccountCode("");
+       },
+       4},
       {"unit code 10", [](CUploadArticles& a) { a.SetUnitCode(Bytes(10).c_str()); }, 0},
       {"unit code 11", [](CUploadArticles& a) { a.SetUnitCode(Bytes(11).c_str()); }, 6},
       {"account code 10", [](CUploadArticles& a) { a.SetArticleAccountCode(Bytes(10).c_str()); }, 0},
       {"account code 11", [](CUploadArticles& a) { a.SetArticleAccountCode(Bytes(11).c_str()); }, 7},
       {"unit and account code 11",
-       [](CUploadArticles& a) { a.SetUnitCode(Bytes(11).c_str()); a.SetArticleAccountCode(Bytes(11).c_str()); }, 6},
+       [](CUploadArticles& a) {
+         a.SetUnitCode(Bytes(11).c_str());
+         a.SetArticleAccountCode(Bytes(11).c_str());
+       },
+       6},
       {"net price ten million", [](CUploadArticles& a) { a.SetNetPrice("10000000"); }, 0},
       {"net price ten million.00", [](CUploadArticles& a) { a.SetNetPrice("10000000.00"); }, 0},
       {"net price ten million.01", [](CUploadArticles& a) { a.SetNetPrice("10000000.01"); }, 8},
@@ -113,14 +131,29 @@ TEST_F(ArticleBatch, ChecksRunInOrderAndTheFirstFailureWins) {
       {"gross price 10000000.001", [](CUploadArticles& a) { a.SetGrossPrice("10000000.001"); }, 9},
       {"gross price 0.00", [](CUploadArticles& a) { a.SetGrossPrice("0.00"); }, 0},
       {"gross price abc", [](CUploadArticles& a) { a.SetGrossPrice("abc"); }, 9},
-      {"bad net and gross price", [](CUploadArticles& a) { a.SetNetPrice("x"); a.SetGrossPrice("y"); }, 8},
+      {"bad net and gross price",
+       [](CUploadArticles& a) {
+         a.SetNetPrice("x");
+         a.SetGrossPrice("y");
+       },
+       8},
       {"stock -10000000.0000", [](CUploadArticles& a) { a.SetStockBalance("-10000000.0000"); }, 0},
       {"stock -10000000.0001", [](CUploadArticles& a) { a.SetStockBalance("-10000000.0001"); }, 10},
       {"stock 1.0001", [](CUploadArticles& a) { a.SetStockBalance("1.0001"); }, 0},
       {"stock 1.00001", [](CUploadArticles& a) { a.SetStockBalance("1.00001"); }, 10},
       {"stock 1.00010", [](CUploadArticles& a) { a.SetStockBalance("1.00010"); }, 0},
-      {"bad gross price and stock", [](CUploadArticles& a) { a.SetGrossPrice("-1"); a.SetStockBalance("z"); }, 9},
-      {"number 41 and bad price", [](CUploadArticles& a) { a.SetNumber(Bytes(41).c_str()); a.SetNetPrice("x"); }, 5},
+      {"bad gross price and stock",
+       [](CUploadArticles& a) {
+         a.SetGrossPrice("-1");
+         a.SetStockBalance("z");
+       },
+       9},
+      {"number 41 and bad price",
+       [](CUploadArticles& a) {
+         a.SetNumber(Bytes(41).c_str());
+         a.SetNetPrice("x");
+       },
+       5},
   };
   for (const CheckCase& c : cases) {
     CUploadArticles op;
@@ -250,8 +283,8 @@ TEST_F(ArticleBatch, BatchOfThreeGoesAsOneArrayInOrder) {
                                "NetPrice":"12.50","GrossPrice":"15.63","UnitCode":"st","UnitName":"styck",
                                "ArticleAccountCode":"3002","ArticleAccountName":"F\u00f6rs\u00e4ljning",
                                "IsQuilloAccountCode":true,"StockBalance":"-3.2500","RotRutType":2})"));
-  EXPECT_EQ(Keys(body[2]), (std::vector<std::string>{"ArticleAccountCode", "IsActive", "IsQuilloAccountCode",
-                                                     "Name", "Number", "RotRutType"}));
+  EXPECT_EQ(Keys(body[2]), (std::vector<std::string>{"ArticleAccountCode", "IsActive", "IsQuilloAccountCode", "Name",
+                                                     "Number", "RotRutType"}));
   EXPECT_STREQ(op.GetFileUploaded(), "articles-\xE5.json");
 }
 

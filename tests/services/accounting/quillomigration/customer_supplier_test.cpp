@@ -10,11 +10,11 @@
 
 namespace {
 
-using ZUKR_QuilloMigration::CUploadCustomers;
-using ZUKR_QuilloMigration::CUploadSuppliers;
+using zukr::test::Parse;
 using zukr::test::Response;
 using zukr::test::migration::Bytes;
-using zukr::test::Parse;
+using ZUKR_QuilloMigration::CUploadCustomers;
+using ZUKR_QuilloMigration::CUploadSuppliers;
 
 using CustomerSupplierBatch = zukr::test::migration::MigrationUploadTest;
 
@@ -199,11 +199,21 @@ TEST_F(CustomerSupplierBatch, CustomerChecksRunInOrder) {
   const std::vector<CheckCase<C>> cases = {
       {"minimal", [](C&) {}, 0},
       {"number missing", [](C& c) { c.SetCustomerNumber(""); }, 20},
-      {"number and name missing", [](C& c) { c.SetCustomerNumber(nullptr); c.SetName(nullptr); }, 20},
+      {"number and name missing",
+       [](C& c) {
+         c.SetCustomerNumber(nullptr);
+         c.SetName(nullptr);
+       },
+       20},
       {"name null", [](C& c) { c.SetName(nullptr); }, 23},
       {"number 16", [](C& c) { c.SetCustomerNumber(Bytes(16).c_str()); }, 0},
       {"number 17", [](C& c) { c.SetCustomerNumber(Bytes(17).c_str()); }, 24},
-      {"number 17, name missing", [](C& c) { c.SetCustomerNumber(Bytes(17).c_str()); c.SetName(""); }, 23},
+      {"number 17, name missing",
+       [](C& c) {
+         c.SetCustomerNumber(Bytes(17).c_str());
+         c.SetName("");
+       },
+       23},
       {"currency 4", [](C& c) { c.SetCurrencyCode("SEKK"); }, 0},
       {"currency 5", [](C& c) { c.SetCurrencyCode(Bytes(5).c_str()); }, 25},
       {"invoice country 5", [](C& c) { c.SetInvoiceCountryCode(Bytes(5).c_str()); }, 26},
@@ -211,10 +221,20 @@ TEST_F(CustomerSupplierBatch, CustomerChecksRunInOrder) {
       {"terms 8", [](C& c) { c.SetTermsOfPaymentCode(Bytes(8).c_str()); }, 0},
       {"terms 9", [](C& c) { c.SetTermsOfPaymentCode(Bytes(9).c_str()); }, 28},
       {"currency 5, terms 9",
-       [](C& c) { c.SetCurrencyCode(Bytes(5).c_str()); c.SetTermsOfPaymentCode(Bytes(9).c_str()); }, 25},
+       [](C& c) {
+         c.SetCurrencyCode(Bytes(5).c_str());
+         c.SetTermsOfPaymentCode(Bytes(9).c_str());
+       },
+       25},
       {"note 5000 is cut, not refused", [](C& c) { c.SetNote(Bytes(5000).c_str()); }, 0},
   };
-  ExpectChecks<C>(cases, [](C& c) { c.SetCustomerNumber("K1"); c.SetName("A"); }, &C::AddCustomer);
+  ExpectChecks<C>(
+      cases,
+      [](C& c) {
+        c.SetCustomerNumber("K1");
+        c.SetName("A");
+      },
+      &C::AddCustomer);
 }
 
 TEST_F(CustomerSupplierBatch, SupplierChecksRunInOrder) {
@@ -222,7 +242,12 @@ TEST_F(CustomerSupplierBatch, SupplierChecksRunInOrder) {
   const std::vector<CheckCase<S>> cases = {
       {"minimal", [](S&) {}, 0},
       {"number missing", [](S& s) { s.SetSupplierNumber(""); }, 40},
-      {"number and name missing", [](S& s) { s.SetSupplierNumber(""); s.SetName(""); }, 40},
+      {"number and name missing",
+       [](S& s) {
+         s.SetSupplierNumber("");
+         s.SetName("");
+       },
+       40},
       {"name missing", [](S& s) { s.SetName(nullptr); }, 41},
       {"number 16", [](S& s) { s.SetSupplierNumber(Bytes(16).c_str()); }, 0},
       {"number 17", [](S& s) { s.SetSupplierNumber(Bytes(17).c_str()); }, 42},
@@ -235,9 +260,20 @@ TEST_F(CustomerSupplierBatch, SupplierChecksRunInOrder) {
       {"bank fee 2", [](S& s) { s.SetBankFeeCode("AB"); }, 47},
       {"foreign payment 3", [](S& s) { s.SetForeignPaymentCode("ABC"); }, 0},
       {"foreign payment 4", [](S& s) { s.SetForeignPaymentCode("ABCD"); }, 48},
-      {"bank fee 2, foreign payment 4", [](S& s) { s.SetBankFeeCode("AB"); s.SetForeignPaymentCode("ABCD"); }, 47},
+      {"bank fee 2, foreign payment 4",
+       [](S& s) {
+         s.SetBankFeeCode("AB");
+         s.SetForeignPaymentCode("ABCD");
+       },
+       47},
   };
-  ExpectChecks<S>(cases, [](S& s) { s.SetSupplierNumber("L1"); s.SetName("B"); }, &S::AddSupplier);
+  ExpectChecks<S>(
+      cases,
+      [](S& s) {
+        s.SetSupplierNumber("L1");
+        s.SetName("B");
+      },
+      &S::AddSupplier);
 }
 
 TEST_F(CustomerSupplierBatch, RefusedRecordIsCorrectedOrResetAndEmptyBatchIsNotSent) {

@@ -11,14 +11,14 @@
 
 namespace {
 
-using ZUKR_QuilloMigration::CCompleteExport;
-using ZUKR_QuilloMigration::CDiscard;
-using ZUKR_QuilloMigration::CUploadDeliveryMethods;
-using ZUKR_QuilloMigration::CUploadDeliveryTerms;
 using zukr::test::LoopbackServer;
 using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using ZUKR_QuilloMigration::CCompleteExport;
+using ZUKR_QuilloMigration::CDiscard;
+using ZUKR_QuilloMigration::CUploadDeliveryMethods;
+using ZUKR_QuilloMigration::CUploadDeliveryTerms;
 
 constexpr const char* kSection = "KorvanaMigrationService";
 

@@ -11,10 +11,10 @@
 
 namespace {
 
+using zukr::test::Parse;
+using zukr::test::migration::Bytes;
 using ZUKR_QuilloMigration::CUploadCustomerLedgerItems;
 using ZUKR_QuilloMigration::CUploadSupplierLedgerItems;
-using zukr::test::migration::Bytes;
-using zukr::test::Parse;
 
 using LedgerItemBatch = zukr::test::migration::MigrationUploadTest;
 
@@ -71,7 +71,8 @@ TEST_F(LedgerItemBatch, CustomerItemsGoAsOneArray) {
       "InvoiceDate":"2026-01-01","DueDate":"2026-01-31","CurrencyCode":"","CurrencyRate":"",
       "TotalAmountInvoiceCurrency":"","RemainingAmountInvoiceCurrency":""})"));
   EXPECT_EQ(body[1], Parse(R"({"IsCreditInvoice":true,"InvoiceNumber":1002,"CustomerNumber":"K2",
-      "CustomerName":")" + Bytes(50, 'n') + R"(","CustomerAddress1":"Gatan 1","CustomerAddress2":"Box 2",
+      "CustomerName":")" + Bytes(50, 'n') +
+                           R"(","CustomerAddress1":"Gatan 1","CustomerAddress2":"Box 2",
       "CustomerCity":"G\u00e4vle","CustomerCountry":"SE","CustomerPostalCode":"80100 1234",
       "InvoiceDate":"2026-02-01","DueDate":"2026-02-01","PaymentReferenceNumber":"OCR1","CurrencyCode":"EURO",
       "CurrencyRate":"11.25","CurrencyRateUnit":1,"CustomerLedgerAccountNumber":1510,
@@ -119,7 +120,8 @@ TEST_F(LedgerItemBatch, SupplierItemsGoAsOneArray) {
       "CurrencyRate":"","TotalAmountInvoiceCurrency":"","RemainingAmountInvoiceCurrency":""})"));
   EXPECT_EQ(body[1], Parse(R"({"InvoiceId":"F2","IsCreditInvoice":true,"SupplierInvoiceNumber":"LF-77",
       "SupplierNumber":"L2","SupplierName":"Bo AB","SupplierCountry":"SWED","SupplierBankCountryCode":"SE",
-      "InvoiceDate":"2026-03-01","DueDate":"2026-03-31","PaymentReferenceNumber":")" + Bytes(25, 'r') + R"(",
+      "InvoiceDate":"2026-03-01","DueDate":"2026-03-31","PaymentReferenceNumber":")" +
+                           Bytes(25, 'r') + R"(",
       "PaymentMessage":"Tack","IsUsingTotalVatAmount":true,"TotalVatAmount":"50","VatAmountHigh":"40",
       "VatAmountMiddle":"6","VatAmountLow":"4","CurrencyCode":"SEK","CurrencyRate":"1","CurrencyRateUnit":100,
       "SupplierLedgerAccountNumber":2440,"TotalAmountInvoiceCurrency":"250.00",
@@ -154,14 +156,27 @@ TEST_F(LedgerItemBatch, CustomerItemChecksRunInOrder) {
   ExpectChecks<C>({
       {"minimal", [](C&) {}, 0},
       {"invoice number -5, all else missing",
-       [](C& c) { c.ResetLedgerItem(); c.SetInvoiceNumber(-5); }, 71},
-      {"invoice number never set", [](C& c) { c.ResetLedgerItem(); c.SetCustomerNumber("K1"); }, 60},
+       [](C& c) {
+         c.ResetLedgerItem();
+         c.SetInvoiceNumber(-5);
+       },
+       71},
+      {"invoice number never set",
+       [](C& c) {
+         c.ResetLedgerItem();
+         c.SetCustomerNumber("K1");
+       },
+       60},
       {"customer number missing", [](C& c) { c.SetCustomerNumber(""); }, 61},
       {"invoice date missing", [](C& c) { c.SetInvoiceDate(nullptr); }, 62},
       {"due date missing", [](C& c) { c.SetDueDate(""); }, 63},
       {"customer number 17", [](C& c) { c.SetCustomerNumber(Bytes(17).c_str()); }, 64},
       {"customer number 17, due date missing",
-       [](C& c) { c.SetCustomerNumber(Bytes(17).c_str()); c.SetDueDate(""); }, 63},
+       [](C& c) {
+         c.SetCustomerNumber(Bytes(17).c_str());
+         c.SetDueDate("");
+       },
+       63},
       {"country 5", [](C& c) { c.SetCustomerCountry(Bytes(5).c_str()); }, 65},
       {"total 1234.5678", [](C& c) { c.SetTotalAmountInvoiceCurrency("1234.5678"); }, 0},
       {"total 1234.56780", [](C& c) { c.SetTotalAmountInvoiceCurrency("1234.56780"); }, 0},
@@ -174,10 +189,20 @@ TEST_F(LedgerItemBatch, CustomerItemChecksRunInOrder) {
       {"vat high abc", [](C& c) { c.SetVatAmountHigh("abc"); }, 69},
       {"vat middle abc", [](C& c) { c.SetVatAmountMiddle("abc"); }, 69},
       {"vat low 2000000000", [](C& c) { c.SetVatAmountLow("2000000000"); }, 70},
-      {"vat low bad, total bad", [](C& c) { c.SetVatAmountLow("x"); c.SetTotalAmountInvoiceCurrency("y"); }, 67},
+      {"vat low bad, total bad",
+       [](C& c) {
+         c.SetVatAmountLow("x");
+         c.SetTotalAmountInvoiceCurrency("y");
+       },
+       67},
       {"due date a day early", [](C& c) { c.SetDueDate("2025-12-31"); }, 72},
       {"due date equal", [](C& c) { c.SetDueDate("2026-01-01"); }, 0},
-      {"due date early, vat low bad", [](C& c) { c.SetDueDate("2025-12-31"); c.SetVatAmountLow("x"); }, 70},
+      {"due date early, vat low bad",
+       [](C& c) {
+         c.SetDueDate("2025-12-31");
+         c.SetVatAmountLow("x");
+       },
+       70},
   });
 }
 
@@ -194,7 +219,11 @@ TEST_F(LedgerItemBatch, SupplierItemChecksRunInOrder) {
       {"invoice id 51", [](S& s) { s.SetInvoiceId(Bytes(51).c_str()); }, 84},
       {"supplier number 17", [](S& s) { s.SetSupplierNumber(Bytes(17).c_str()); }, 85},
       {"countries of 6 are cut",
-       [](S& s) { s.SetSupplierCountry("SWEDEN"); s.SetSupplierBankCountryCode("NORWAY"); }, 0},
+       [](S& s) {
+         s.SetSupplierCountry("SWEDEN");
+         s.SetSupplierBankCountryCode("NORWAY");
+       },
+       0},
       {"total bad", [](S& s) { s.SetTotalAmountInvoiceCurrency("1.23456"); }, 89},
       {"remaining lone sign", [](S& s) { s.SetRemainingAmountInvoiceCurrency("-"); }, 0},
       {"remaining bad", [](S& s) { s.SetRemainingAmountInvoiceCurrency("1e3"); }, 90},

@@ -12,11 +12,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+using zukr::test::LoopbackServer;
+using zukr::test::Response;
 using ZUKR_QuilloMigration::CDiscard;
 using ZUKR_QuilloMigration::CGetCustomers;
 using ZUKR_QuilloMigration::CGetToken;
-using zukr::test::LoopbackServer;
-using zukr::test::Response;
 
 constexpr const char* kSection = "KorvanaMigrationService";
 
@@ -329,9 +329,8 @@ TEST_F(MigrationLogin, CustomerListIsReadFromAnArray) {
 // After 404 the directory is asked again; a new address is stored and asks the host to call again.
 TEST_F(MigrationLogin, MovedServiceIsLookedUpAgain) {
   const std::string moved = "http://127.0.0.1:1/moved/";
-  directory.SetHandler([&](const zukr::test::RecordedRequest&) {
-    return DirectoryEntry("BaseUrl.KorvanaMigrationService", moved);
-  });
+  directory.SetHandler(
+      [&](const zukr::test::RecordedRequest&) { return DirectoryEntry("BaseUrl.KorvanaMigrationService", moved); });
 
   CGetToken token;
   LogIn(token);
@@ -351,7 +350,6 @@ TEST_F(MigrationLogin, MovedServiceIsLookedUpAgain) {
   env.SetBaseUrl(kSection, server.Url());
   EXPECT_EQ(discard.Call(), 409);  // other codes never ask the directory
   EXPECT_EQ(directory.RequestCount(), 2u);
-
 }
 
 TEST_F(MigrationLogin, CommunicationSwitchedOffSendsNothing) {

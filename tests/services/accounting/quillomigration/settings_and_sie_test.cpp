@@ -10,12 +10,12 @@
 
 namespace {
 
-using ZUKR_QuilloMigration::CUploadCompanySettings;
-using ZUKR_QuilloMigration::CUploadSieFile;
+using zukr::test::Parse;
 using zukr::test::Response;
 using zukr::test::TempDir;
 using zukr::test::migration::Bytes;
-using zukr::test::Parse;
+using ZUKR_QuilloMigration::CUploadCompanySettings;
+using ZUKR_QuilloMigration::CUploadSieFile;
 
 using SettingsAndSie = zukr::test::migration::MigrationUploadTest;
 
@@ -66,17 +66,18 @@ TEST_F(SettingsAndSie, EverySettingIsSentCutToItsLimit) {
   op.CompanyBankAccountIban(Bytes(40, 'I').c_str());
   op.VatPeriod(-1);
   ASSERT_EQ(op.Call(), 0);
-  EXPECT_EQ(Parse(server.LastRequest().body), Parse(R"({"CorporateIdentityNumber":")" + Bytes(20, 'c') +
-      R"(","Name":")" + Bytes(100, 'n') + R"(","Address1":")" + Bytes(40, 'a') + R"(","Address2":")" +
-      Bytes(40, 'b') + R"(","PostalCode":")" + Bytes(10, 'p') + R"(","City":"G\u00e4vle","Phone":")" +
-      Bytes(20, 't') + R"(","Mobile":")" + Bytes(20, 'm') + R"(","VatNumber":")" + Bytes(14, 'v') +
-      R"(","BankgiroNumber":")" + Bytes(20, 'g') + R"(","PlusgiroNumber":")" + Bytes(20, 'q') +
-      R"(","Residence":")" + Bytes(80, 'r') + R"(","EdiGlnNumber":")" + Bytes(255, 'e') +
-      R"(","HasFTaxCard":true,"UsesReversedConstructionVat":true,"UsesMiddlemansSaleOfGoodsEc":false,
+  EXPECT_EQ(Parse(server.LastRequest().body),
+            Parse(R"({"CorporateIdentityNumber":")" + Bytes(20, 'c') + R"(","Name":")" + Bytes(100, 'n') +
+                  R"(","Address1":")" + Bytes(40, 'a') + R"(","Address2":")" + Bytes(40, 'b') + R"(","PostalCode":")" +
+                  Bytes(10, 'p') + R"(","City":"G\u00e4vle","Phone":")" + Bytes(20, 't') + R"(","Mobile":")" +
+                  Bytes(20, 'm') + R"(","VatNumber":")" + Bytes(14, 'v') + R"(","BankgiroNumber":")" + Bytes(20, 'g') +
+                  R"(","PlusgiroNumber":")" + Bytes(20, 'q') + R"(","Residence":")" + Bytes(80, 'r') +
+                  R"(","EdiGlnNumber":")" + Bytes(255, 'e') +
+                  R"(","HasFTaxCard":true,"UsesReversedConstructionVat":true,"UsesMiddlemansSaleOfGoodsEc":false,
       "UsesRotReducedInvoicing":true,"UsesMoss":true,"NextCustomerInvoiceNumber":0,
-      "NextCustomerQuoteNumber":700,"ExportApplication":3,"CompanyType":0,"CompanyBankBic":")" + Bytes(11, 'B') +
-      R"(","CompanyBankAccountBban":")" + Bytes(35, 'X') + R"(","CompanyBankAccountIban":")" + Bytes(35, 'I') +
-      R"("})"));
+      "NextCustomerQuoteNumber":700,"ExportApplication":3,"CompanyType":0,"CompanyBankBic":")" +
+                  Bytes(11, 'B') + R"(","CompanyBankAccountBban":")" + Bytes(35, 'X') +
+                  R"(","CompanyBankAccountIban":")" + Bytes(35, 'I') + R"("})"));
 
   // A copy sends the same settings; a failed answer keeps the earlier answer's text.
   CUploadCompanySettings copy(op);

@@ -46,7 +46,8 @@ TEST_F(CompanyExpense, TokenBodiesOfBothGrants) {
   RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/oauth/token");
-  EXPECT_EQ(web::json::value::parse(request.body), web::json::value::parse(R"({"code":"c1","grant_type":"authorization_code"})"));
+  EXPECT_EQ(web::json::value::parse(request.body),
+            web::json::value::parse(R"({"code":"c1","grant_type":"authorization_code"})"));
   ExpectNoLoginHeaders(request);
   EXPECT_STREQ(byCode.GetToken(), "a");
   EXPECT_EQ(byCode.GetTokenExpiresIn(), 3600);
@@ -111,7 +112,8 @@ TEST_F(CompanyExpense, ListRequestAndRows) {
       {"id":7,"name":"April"}]})"));
   ASSERT_EQ(op.Call(), 0);
   const RecordedRequest request = server.LastRequest();
-  EXPECT_EQ(request.target, "/admin/organizations/externalid/4%2F2/exports?max=100&offset=0&sort=dateCreated&order=desc");
+  EXPECT_EQ(request.target,
+            "/admin/organizations/externalid/4%2F2/exports?max=100&offset=0&sort=dateCreated&order=desc");
   EXPECT_EQ(request.HeaderValue("X-Quibly-ApiVersion"), "3");
   EXPECT_EQ(request.HeaderValue("X-Quibly-AuthenticationToken"), "tok");
   ExpectNoLoginHeaders(request);

@@ -37,7 +37,9 @@ class Identity : public zukr::test::ServiceFixture {
 
   static void PrepareCodeGrant(CGetToken& op) {
     op.SetClientId("app");
-    op.SetClientSecret("s\xE9" "cret");  // CP1252 "é"
+    op.SetClientSecret(
+        "s\xE9"
+        "cret");  // CP1252 "é"
     op.SetAuthorizationCode("c%2F1");
     op.SetRedirectUri("app:/cb x");
     op.SetCodeVerifier("verifier-1");
@@ -133,8 +135,10 @@ TEST_F(Identity, ValuesAreEncodedAndScopesCannotAddParameters) {
 
 TEST_F(Identity, AMissingRequiredFieldOrBaseUrlGivesAnEmptyLinkWithoutAskingTheDirectory) {
   void (*const unset[])(CBuildAuthorizeLink&) = {
-      [](CBuildAuthorizeLink& l) { l.SetClient_id(""); },     [](CBuildAuthorizeLink& l) { l.SetRedirect_uri(nullptr); },
-      [](CBuildAuthorizeLink& l) { l.SetState(""); },         [](CBuildAuthorizeLink& l) { l.SetPrompt(""); },
+      [](CBuildAuthorizeLink& l) { l.SetClient_id(""); },
+      [](CBuildAuthorizeLink& l) { l.SetRedirect_uri(nullptr); },
+      [](CBuildAuthorizeLink& l) { l.SetState(""); },
+      [](CBuildAuthorizeLink& l) { l.SetPrompt(""); },
       [](CBuildAuthorizeLink& l) { l.SetResponse_type(""); },
   };
   env.SetBaseUrl("Identity", "");
@@ -274,9 +278,12 @@ TEST_F(Identity, TokenInputsAreCheckedInOrderAndNothingIsSent) {
     bool baseUrl;
     int result;
   } cases[] = {
-      {ZunIdServer, "", "ss", "c", "", true, 994},       {ZunIdServer, "app", "", "c", "", true, 993},
-      {KxIdServer, "app", "", "", "", true, 992},        {ZunIdServer, "app", "ss", "", "", true, 992},
-      {ZunIdServer, "app", "ss", "c", "", false, 986},   {KxIdServer, "app", "", "c", "", false, 986},
+      {ZunIdServer, "", "ss", "c", "", true, 994},
+      {ZunIdServer, "app", "", "c", "", true, 993},
+      {KxIdServer, "app", "", "", "", true, 992},
+      {ZunIdServer, "app", "ss", "", "", true, 992},
+      {ZunIdServer, "app", "ss", "c", "", false, 986},
+      {KxIdServer, "app", "", "c", "", false, 986},
       {static_cast<ProviderType>(3), "app", "", "c", "", true, 986},
   };
   for (const auto& c : cases) {
@@ -351,7 +358,7 @@ TEST_F(Identity, UserInfoReadsTheClaimsAndKeepsThemAfterAFailure) {
   op.SetAuthorization("tok");
   EXPECT_EQ(op.GetSub(), nullptr);
   server.Enqueue(Response::Json(200, R"({"sub":"u1","email":"a@b.se","urn:korvana:claims:employeeid":"e7",)"
-                                      R"("urn:korvana:claims:customerid":"c9"})"));
+                                     R"("urn:korvana:claims:customerid":"c9"})"));
   ASSERT_EQ(op.Call(), 0);
   const RecordedRequest request = server.LastRequest();
   EXPECT_EQ(request.method, "GET");

@@ -83,8 +83,7 @@ TEST_F(Submission, RequestsAsTheServiceSeesThem) {
          op->SetTemplateVersion("k2 a");
          return op;
        },
-       "GET", "/supportedversions/checkplentaversion?taxonomyVersion=2.1%26x%3D1&templateVersion=k2%20a", "",
-       false},
+       "GET", "/supportedversions/checkplentaversion?taxonomyVersion=2.1%26x%3D1&templateVersion=k2%20a", "", false},
   };
   for (const Case& c : cases) {
     std::unique_ptr<ZUKRestBase> op = c.make();

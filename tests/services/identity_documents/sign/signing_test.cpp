@@ -128,8 +128,8 @@ TEST_F(Signing, RequestsAsTheServiceSeesThem) {
     EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1") << c.target;
   }
   const std::string log = env.Log();
-  for (const char* name : {"CHasAccessToOrganization", "CRequestAccessToOrganization", "CCreateSignDocument",
-                           "CGetDocumentStatus"})
+  for (const char* name :
+       {"CHasAccessToOrganization", "CRequestAccessToOrganization", "CCreateSignDocument", "CGetDocumentStatus"})
     EXPECT_NE(log.find(std::string("ZUKR_Sign::") + name + "::_Call();HttpStatus: 200"), std::string::npos) << name;
 }
 

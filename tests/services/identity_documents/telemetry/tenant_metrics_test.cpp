@@ -1,6 +1,6 @@
 // Periodic tenant metrics: entries, input order, the body and the answers.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,11 +20,11 @@ extern char** environ;
 
 namespace {
 
-using ZUKR_Telemetry::CPeriodicTenantMetrics;
 using zukr::test::LoopbackServer;
 using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using ZUKR_Telemetry::CPeriodicTenantMetrics;
 
 std::string Md5Hex(const std::string& bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];

@@ -58,7 +58,8 @@ TEST_F(GatewayTest, PriceQueryInputs) {
   op.SetTillverkningsar(2020);
   server.Enqueue(Response::Json(200, R"({})"));
   EXPECT_EQ(op.Call(), 0);
-  EXPECT_EQ(server.LastRequest().target, "/bilforman/Nybilspriser?customerId=4711&carType=PERSONBIL&carBrand=&Year=2020");
+  EXPECT_EQ(server.LastRequest().target,
+            "/bilforman/Nybilspriser?customerId=4711&carType=PERSONBIL&carBrand=&Year=2020");
   EXPECT_EQ(op.GetNumberOfCars(), 0u);
 }
 

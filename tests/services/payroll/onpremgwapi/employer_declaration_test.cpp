@@ -1,6 +1,6 @@
 // Employer declarations: upload, validation report and link.
-#include "gateway_fixture.h"
 #include "framework/text/text_conversion.h"
+#include "gateway_fixture.h"
 
 namespace gateway_test {
 namespace {

@@ -61,7 +61,6 @@ TEST_F(GatewayTest, MovedServiceIsLookedUpAgain) {
   char stored[128] = {};
   ZUKR_OnPremGWApi::ZUKRGWAPIMiscFunc::GetBaseUrl(stored, sizeof stored);
   EXPECT_STREQ(stored, "http://127.0.0.1:1/gw/");
-
 }
 
 TEST_F(GatewayTest, ErrorRecordCodeAndMessage) {

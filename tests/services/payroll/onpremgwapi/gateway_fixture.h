@@ -17,9 +17,9 @@
 namespace gateway_test {
 
 using zukr::test::LoopbackServer;
+using zukr::test::Parse;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
-using zukr::test::Parse;
 using zukr::test::ServiceFixture;
 
 constexpr const char* kSection = "VeskGateway";
@@ -43,9 +43,7 @@ class GatewayTest : public ServiceFixture {
     ASSERT_TRUE(op.SetPassword(kPassword, false));
   }
 
-  void ExpectNoSecretInLog() const {
-    ExpectNotLogged({"l\xF6sen", "l\xC3\xB6sen", ExpectedBasic().substr(6)});
-  }
+  void ExpectNoSecretInLog() const { ExpectNotLogged({"l\xF6sen", "l\xC3\xB6sen", ExpectedBasic().substr(6)}); }
 };
 
 }  // namespace gateway_test

@@ -12,12 +12,12 @@
 
 namespace {
 
-using ZUKR_PayslipApi::CDeletePayslips;
-using ZUKR_PayslipApi::CUploadPayslip;
-using ZUKR_PayslipApi::ZUKRPayslipApiBase;
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using ZUKR_PayslipApi::CDeletePayslips;
+using ZUKR_PayslipApi::CUploadPayslip;
+using ZUKR_PayslipApi::ZUKRPayslipApiBase;
 
 class Payslips : public zukr::test::ServiceFixture {
  protected:
@@ -40,18 +40,16 @@ TEST_F(Payslips, InputsThenAuthorizationThenBaseUrlAndNothingSent) {
     int code;
   } cases[] = {
       {"", "u", "{}", false, false, true, 994},  // the company id before the authorization
-      {nullptr, "u", "{}", true, true, true, 994},
-      {"c", "", "{}", true, true, true, 993},
-      {"c", "u", "", true, true, true, 992},
-      {"c", "u", "{}", false, true, true, 994},
-      {"c", "u", "{}", true, false, true, 988},
-      {"c", "u", "{}", true, true, false, 986},
+      {nullptr, "u", "{}", true, true, true, 994}, {"c", "", "{}", true, true, true, 993},
+      {"c", "u", "", true, true, true, 992},       {"c", "u", "{}", false, true, true, 994},
+      {"c", "u", "{}", true, false, true, 988},    {"c", "u", "{}", true, true, false, 986},
   };
   for (const Case& c : cases) {
     env.SetBaseUrl("Payslip", c.baseUrl ? server.Url() : "");
     CUploadPayslip upload(c.cid, c.uid, c.json, true);
     CDeletePayslips remove(c.cid, c.uid, c.json);
-    for (ZUKRPayslipApiBase* op : {static_cast<ZUKRPayslipApiBase*>(&upload), static_cast<ZUKRPayslipApiBase*>(&remove)}) {
+    for (ZUKRPayslipApiBase* op :
+         {static_cast<ZUKRPayslipApiBase*>(&upload), static_cast<ZUKRPayslipApiBase*>(&remove)}) {
       if (c.authorizationType) op->SetAuthorizationType("Bearer");
       if (c.authorization) op->SetAuthorization("tok");
       EXPECT_EQ(op->Call(), c.code);

@@ -11,11 +11,11 @@
 
 namespace {
 
-using ZUKR_TelemetrySalary::CCheckStatus;
-using ZUKR_TelemetrySalary::CUploadMetrics;
 using zukr::test::LoopbackServer;
 using zukr::test::RecordedRequest;
 using zukr::test::Response;
+using ZUKR_TelemetrySalary::CCheckStatus;
+using ZUKR_TelemetrySalary::CUploadMetrics;
 
 class SalaryTelemetry : public zukr::test::ServiceFixture {
  protected:
@@ -57,7 +57,8 @@ TEST_F(SalaryTelemetry, StatusOutsideTwoHundredsIsTheResult) {
     int status;
     const char* reason;
     int code;
-  } cases[] = {{401, "Unauthorized", 401}, {500, "CustomerNoAccess", 500}, {404, "Not Found", 404}, {302, "Found", 302}};
+  } cases[] = {
+      {401, "Unauthorized", 401}, {500, "CustomerNoAccess", 500}, {404, "Not Found", 404}, {302, "Found", 302}};
   for (const Case& c : cases) {
     server.Enqueue(Response::Json(c.status, "{}", c.reason));
     CCheckStatus op("a", "1");

@@ -49,8 +49,8 @@ TEST_F(ApiToken, PostsTheCustomerIdWithBasicCredentialsAndNoProgramHeaders) {
   EXPECT_FALSE(request.HasHeader("ProgramName"));
   EXPECT_FALSE(request.HasHeader("ProgramVersion"));
   EXPECT_STREQ(op.GetApiToken(), "t\xE5ken-1");
-  EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CGetApiToken::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() +
-                     "token/"));
+  EXPECT_TRUE(
+      LogHas("ZUKR_TimeClockApi::CGetApiToken::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() + "token/"));
   ExpectNoSecretInLog();
 
   server.Enqueue(Response::Json(200, R"({"other":1})"));

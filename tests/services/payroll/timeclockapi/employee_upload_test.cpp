@@ -92,7 +92,7 @@ TEST_F(EmployeeUpload, WorkSchedulesBelongToTheEmployeeCurrentWhenAdded) {
   op.SetUserId("u-1");
   op.AddEmployee();  // no AddWorkSchedule: no list at all
   op.SetUserId("u-2");
-  EXPECT_EQ(op.AddWorkSchedule(), 0);  // the schedule set before goes to this employee
+  EXPECT_EQ(op.AddWorkSchedule(), 0);   // the schedule set before goes to this employee
   EXPECT_EQ(op.AddWorkSchedule(), -1);  // no current schedule: the list stays
   op.AddEmployee();
   op.SetUserId("u-3");
@@ -101,8 +101,8 @@ TEST_F(EmployeeUpload, WorkSchedulesBelongToTheEmployeeCurrentWhenAdded) {
   EXPECT_EQ(server.RequestCount(), 0u);
 
   web::json::value second = BareEmployee("u-2");
-  second[U("EmployeeWorkSchedules")] = Parse(
-      R"([{"Workscheduleid":"ws-carried","ActiveSince":"","WorkWeekCycleStart":0,"ExternalId":""}])");
+  second[U("EmployeeWorkSchedules")] =
+      Parse(R"([{"Workscheduleid":"ws-carried","ActiveSince":"","WorkWeekCycleStart":0,"ExternalId":""}])");
   web::json::value third = BareEmployee("u-3");
   third[U("EmployeeWorkSchedules")] = web::json::value::array();
   const web::json::value expected = web::json::value::array({BareEmployee("u-1"), second, third});

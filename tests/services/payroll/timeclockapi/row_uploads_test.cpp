@@ -19,7 +19,7 @@ class RowUploads : public TimeClockTest {};
 struct MultiplierCase {
   const char* name;
   std::function<void(CUploadCompensationTimeMultiplier&)> fill;  // then one Add
-  const char* row;                                                // the row as sent
+  const char* row;                                               // the row as sent
 };
 
 TEST_F(RowUploads, MultiplierRowsSendOnlyWhatTheirRulesLetThrough) {
@@ -81,7 +81,7 @@ TEST_F(RowUploads, OnlyAddedRowsAreSentAndEveryCallSendsThemAll) {
 
   EXPECT_EQ(op.AddCompensationTimeMultiplier(), 0);
   EXPECT_EQ(op.AddCompensationTimeMultiplier(), -1);  // the row went with the first Add
-  op.SetMultiplier(7);  // filled but not added: not sent
+  op.SetMultiplier(7);                                // filled but not added: not sent
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(Parse(server.LastRequest().body), Parse(R"([{"Multiplier":2}])"));
   EXPECT_EQ(op.AddCompensationTimeMultiplier(), 0);
@@ -117,7 +117,8 @@ TEST_F(RowUploads, AnswersAreCheckedButNotRead) {
   server.Enqueue(Response::Text(200, "<html/>", "text/html"));
   EXPECT_EQ(op.Call(), 898);
   EXPECT_TRUE(LogHas("ZUKR_TimeClockApi::CUploadCompensationTimeMultiplier::_Call() [extract_json]"));
-  server.Enqueue(Response::Json(400, R"([{"model":{"id":"m-1"},"errors":{"Multiplier":[{"errorKey":"Range","attemptedValue":1}]}}])"));
+  server.Enqueue(Response::Json(
+      400, R"([{"model":{"id":"m-1"},"errors":{"Multiplier":[{"errorKey":"Range","attemptedValue":1}]}}])"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_STREQ(op.GetErrorId(0), "m-1");
   EXPECT_STREQ(op.GetValidationError_AttemptedValue(0, 0), "1");

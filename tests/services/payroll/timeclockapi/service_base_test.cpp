@@ -146,7 +146,8 @@ std::vector<std::string> Entries(ZUKR_TimeClockApi::ZUKRReturnsErrorInfo& info) 
 
 TEST_F(ServiceBase, ErrorAnswersAreParsedInTheirOwnOrder) {
   const std::vector<ParseCase> cases = {
-      {"members out of key order", R"({"errors":{"Zeta":[{"errorKey":"z"}],"Alpha":[{"errorKey":"a"}]}})",
+      {"members out of key order",
+       R"({"errors":{"Zeta":[{"errorKey":"z"}],"Alpha":[{"errorKey":"a"}]}})",
        {"|Zeta|z=;", "|Alpha|a=;", "complete"}},
       {"members that are no list are passed over",
        R"({"errors":{"A":"x","B":[],"C":{"errorKey":"c"},"D":[{"errorKey":"d","attemptedValue":"v"}]}})",
@@ -155,17 +156,21 @@ TEST_F(ServiceBase, ErrorAnswersAreParsedInTheirOwnOrder) {
        R"([{"model":{"userId":"u-1"},"errors":{"Name":[{"errorKey":"Required"}]}},
            {"errors":{"Mail":[{"errorKey":"Invalid"}]}}])",
        {"u-1|Name|Required=;", "u-1|Mail|Invalid=;", "complete"}},
-      {"the first of userId and id wins", R"([{"model":{"userId":"u-2","id":"i-2"},"errors":{"K":[]}},
+      {"the first of userId and id wins",
+       R"([{"model":{"userId":"u-2","id":"i-2"},"errors":{"K":[]}},
                                               {"model":{"id":"i-3","userId":"u-3"},"errors":{"K":[]}}])",
        {"u-2|K|", "i-3|K|", "complete"}},
-      {"a numeric id drops its item", R"([{"model":{"id":7},"errors":{"K":[{"errorKey":"e"}]}},
+      {"a numeric id drops its item",
+       R"([{"model":{"id":7},"errors":{"K":[{"errorKey":"e"}]}},
                                           {"model":{"id":"ok"},"errors":{"L":[]}}])",
        {"ok|L|", "complete"}},
-      {"a model that is no object ends the list", R"([{"model":{"id":"a"},"errors":{"K":[]}},
+      {"a model that is no object ends the list",
+       R"([{"model":{"id":"a"},"errors":{"K":[]}},
                                                       {"model":"x","errors":{"L":[]}},
                                                       {"errors":{"M":[]}}])",
        {"a|K|", "complete"}},
-      {"attempted values", R"({"errors":{"V":[{"errorKey":"s","attemptedValue":""},{"errorKey":"i","attemptedValue":12},
+      {"attempted values",
+       R"({"errors":{"V":[{"errorKey":"s","attemptedValue":""},{"errorKey":"i","attemptedValue":12},
                                {"errorKey":"d","attemptedValue":12.7},{"errorKey":"b","attemptedValue":true},
                                {"errorKey":"n","attemptedValue":null},{"errorKey":"big","attemptedValue":1e300},
                                {"errorKey":"neg","attemptedValue":-1e300},
@@ -226,11 +231,13 @@ TEST_F(ServiceBase, TheDescriptionComposesEveryEntryAndTheWholeAnswer) {
       R"([{"model":{"userId":"\u00c5sa"},"errors":{"B":[{"errorKey":"f\u00f6r l\u00e5ng","attemptedValue":5}],"A":[]}}])";
   server.Enqueue(Response::Json(422, second));
   EXPECT_EQ(op.Call(), 422);
-  EXPECT_STREQ(op.GetErrorDescription(),
-               "ValidationErrors:\r\n\r\nEmployeeUserGuid: \xC5sa\r\nKey: B \r\nError: f\xF6r l\xE5ng\r\nAttemptedValue: 5"
-               "\r\n\r\nEmployeeUserGuid: \xC5sa\r\nKey: A "
-               "\r\n\r\nComplete error description:\r\n"
-               "[{\"model\":{\"userId\":\"\xC5sa\"},\"errors\":{\"B\":[{\"errorKey\":\"f\xF6r l\xE5ng\",\"attemptedValue\":5}],\"A\":[]}}]");
+  EXPECT_STREQ(
+      op.GetErrorDescription(),
+      "ValidationErrors:\r\n\r\nEmployeeUserGuid: \xC5sa\r\nKey: B \r\nError: f\xF6r l\xE5ng\r\nAttemptedValue: 5"
+      "\r\n\r\nEmployeeUserGuid: \xC5sa\r\nKey: A "
+      "\r\n\r\nComplete error description:\r\n"
+      "[{\"model\":{\"userId\":\"\xC5sa\"},\"errors\":{\"B\":[{\"errorKey\":\"f\xF6r "
+      "l\xE5ng\",\"attemptedValue\":5}],\"A\":[]}}]");
 }
 
 TEST_F(ServiceBase, TheListLivesUntilTheNextPreCall) {
@@ -297,14 +304,10 @@ TEST(TimeClockFieldTexts, TextsByCodeInABufferOfTheirOwnPerThread) {
     const char* text;
   };
   const TextCase cases[] = {
-      {1, 1053, "Obligatoriskt v\xE4rde"},
-      {20, 1053, "T o m dag m\xE5ste vara mellan 0-31"},
-      {21, 1053, "Perioden m\xE5ste vara 0-12"},
-      {0, 1053, "OK."},
-      {2, 1053, "\xD6k\xE4nd felkod"},
-      {-1, 1053, "\xD6k\xE4nd felkod"},
-      {1, 1044, "Not supported language"},
-      {0, 0, "Not supported language"},
+      {1, 1053, "Obligatoriskt v\xE4rde"},       {20, 1053, "T o m dag m\xE5ste vara mellan 0-31"},
+      {21, 1053, "Perioden m\xE5ste vara 0-12"}, {0, 1053, "OK."},
+      {2, 1053, "\xD6k\xE4nd felkod"},           {-1, 1053, "\xD6k\xE4nd felkod"},
+      {1, 1044, "Not supported language"},       {0, 0, "Not supported language"},
   };
   for (const TextCase& c : cases) {
     EXPECT_STREQ(ZUKRTCAPIMiscFunc::GetFieldErrorText(c.code, c.language), c.text) << c.code;

@@ -16,8 +16,8 @@ namespace {
 using ZUKR_TimeClockApi::CUploadWorkSchedulesList;
 
 web::json::value Fixture(const char* name) {
-  return Parse(zukr::test::ReadFileBytes(std::string(ZUKR_SOURCE_DIR) + "/tests/services/payroll/timeclockapi/fixtures/" +
-                                         name));
+  return Parse(zukr::test::ReadFileBytes(std::string(ZUKR_SOURCE_DIR) +
+                                         "/tests/services/payroll/timeclockapi/fixtures/" + name));
 }
 
 // The schedule object as a fresh one goes out, with the given members changed (null removes one).
@@ -109,7 +109,8 @@ struct BodyCase {
 };
 
 TEST_F(ScheduleUpload, EachBuildingStepShowsInTheBody) {
-  const web::json::value emptyRegular = Parse(R"({"NumberOfWeeks":0,"WorkingDaysFullTime":"","MinutesToWorkFullTime":0,"WorkWeeks":[]})");
+  const web::json::value emptyRegular =
+      Parse(R"({"NumberOfWeeks":0,"WorkingDaysFullTime":"","MinutesToWorkFullTime":0,"WorkWeeks":[]})");
   const web::json::value emptyIrregular = Parse(
       R"({"MinutesToWorkFullTime":0,"MinutesToWorkPartTime":0,"WorkingDaysFullTime":"","WorkingDaysPartTime":""})");
   web::json::value twoZeroDays = Parse(R"({"NumberOfWeeks":1,"WorkingDaysFullTime":"","MinutesToWorkFullTime":0})");
@@ -190,8 +191,7 @@ TEST_F(ScheduleUpload, EachBuildingStepShowsInTheBody) {
        },
        Body({Schedule({{"Name", web::json::value::string("first")}}),
              Schedule({{"Name", web::json::value::string("second")},
-                       {"RegularDays",
-                        Parse(R"({"NumberOfWeeks":1,"WorkingDaysFullTime":"","MinutesToWorkFullTime":0,
+                       {"RegularDays", Parse(R"({"NumberOfWeeks":1,"WorkingDaysFullTime":"","MinutesToWorkFullTime":0,
                                   "WorkWeeks":[{"WeekIndex":0,"WorkDays":[
                                   {"WeekIndex":0,"DayIndex":3,"AverageMinutesToWork":0,"PeriodIndex":0}]}]})")},
                        {"IrregularDays", Parse(R"({"MinutesToWorkFullTime":10,"MinutesToWorkPartTime":0,
@@ -237,7 +237,8 @@ TEST_F(ScheduleUpload, ResultRowsAreReadUpToTheSchedulesSent) {
   EXPECT_STREQ(op.GetWorkScheduleId(0), "");
   EXPECT_STREQ(op.GetExternalId(1), "");
 
-  server.Enqueue(Response::Json(400, R"([{"isValid":false,"model":{"externalId":"e","name":"n"},"errors":{"Name":[]}}])"));
+  server.Enqueue(
+      Response::Json(400, R"([{"isValid":false,"model":{"externalId":"e","name":"n"},"errors":{"Name":[]}}])"));
   EXPECT_EQ(op.Call(), 400);
   EXPECT_STREQ(op.GetWorkScheduleId(0), "");  // the rows of the last success stay
   EXPECT_EQ(op.GetNumberOfValidationErrors(), 2u);

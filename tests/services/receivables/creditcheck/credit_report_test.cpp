@@ -56,7 +56,7 @@ TEST_F(CreditReport, TheReportIsReadLevelByLevel) {
 
   EXPECT_EQ(op.GetNumberOfTables(), 2u);
   EXPECT_STREQ(op.Table_Name(0), L"First");
-  EXPECT_FALSE(op.Table_IsInternal(0));  // a string
+  EXPECT_FALSE(op.Table_IsInternal(0));     // a string
   EXPECT_EQ(op.GetNumberOfRecords(0), 0u);  // no "Records"
   EXPECT_STREQ(op.Table_Label(1), L"Tv\u00e5");
   EXPECT_TRUE(op.Table_IsInternal(1));

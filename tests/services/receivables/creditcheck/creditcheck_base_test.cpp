@@ -61,9 +61,13 @@ TEST_F(CreditCheckBase, PostsTheCommonBodyToTheOperationWithTheCustomerIdInTheQu
 
   const web::json::value body = web::json::value::parse(request.body);
   EXPECT_EQ(body.at(U("ThreeLetterISOLanguageName")).as_string(), "SWE");
-  EXPECT_EQ(body.at(U("CallingProgramName")).as_string(), "L\xC3\xB3" "dz Prog");
+  EXPECT_EQ(body.at(U("CallingProgramName")).as_string(),
+            "L\xC3\xB3"
+            "dz Prog");
   EXPECT_EQ(body.at(U("CallingProgramVersion")).as_string(), "1.0");
-  EXPECT_EQ(body.at(U("CompanyName")).as_string(), "\xC5\x81\xC3\xB3" "d\xC5\xBA AB");
+  EXPECT_EQ(body.at(U("CompanyName")).as_string(),
+            "\xC5\x81\xC3\xB3"
+            "d\xC5\xBA AB");
 
   const std::string log = env.Log();
   EXPECT_NE(log.find("ZUKR_CreditCheck::CSearch::_Call();HttpStatus: 200 ReasonPhrase: OK;" + server.Url() +
@@ -105,25 +109,45 @@ TEST_F(CreditCheckBase, InputChecksComeInTheirOrderBeforeAnythingIsSent) {
          return op.Call();
        },
        991},
-      {"price without country", [] { CGetPrice op; return op.Call(); }, 991},
-      {"watch without company", [] { CStartWatch op; Prepare(op); return op.Call(); }, 991},
-      {"decryption without number", [] { CDecryptPersonNumber op; Prepare(op); return op.Call(); }, 991},
+      {"price without country",
+       [] {
+         CGetPrice op;
+         return op.Call();
+       },
+       991},
+      {"watch without company",
+       [] {
+         CStartWatch op;
+         Prepare(op);
+         return op.Call();
+       },
+       991},
+      {"decryption without number",
+       [] {
+         CDecryptPersonNumber op;
+         Prepare(op);
+         return op.Call();
+       },
+       991},
       {"no scheme", search([](CSearch& op) { op.SetAuthorizationType(nullptr); }), 994},
       {"no credentials", search([](CSearch& op) { op.SetAuthorization(""); }), 988},
       {"no customer id before an empty version", search([](CSearch& op) {
          op.SetCustomerId(nullptr);
          op.SetCallingProgramVersion(L"");
-       }), 998},
+       }),
+       998},
       {"no language", search([](CSearch& op) { op.SetThreeLetterISOLanguageName(L""); }), 992},
       {"no program name", search([](CSearch& op) { op.SetCallingProgramName(nullptr); }), 992},
       {"no program version", search([](CSearch& op) { op.SetCallingProgramVersion(L""); }), 992},
-      {"report with subject, no customer id", [] {
+      {"report with subject, no customer id",
+       [] {
          CGetCC op(false, false, false);
          Prepare(op);
          op.SubjectIdNumber(L"5561234567");
          op.SetCustomerId(L"");
          return op.Call();
-       }, 998},
+       },
+       998},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,19 +202,14 @@ struct MapCase {
 
 TEST_F(CreditCheckBase, TheErrorMapTakesTheServiceErrorNumberOnEveryFailedStatus) {
   const std::vector<MapCase> cases = {
-      {400, "12", 974}, {400, "13", 976}, {500, "95", 976}, {400, "15", 912}, {400, "23", 932},
-      {500, "24", 936}, {500, "26", 938}, {500, "27", 937}, {409, "28", 934}, {400, "28", 934},
-      {400, "33", 905}, {403, "36", 905}, {500, "90", 975}, {403, "91", 831}, {403, "92", 830},
-      {401, "93", 978}, {401, "96", 973},
-      {200, "28", 0},     // a 2xx answer is success whatever its error number
-      {201, "90", 0},
-      {401, "", 971},     // no number: 971 for 401, 900 for any other status
-      {401, "0", 971},
-      {401, "17", 971},
-      {403, "", 900},
-      {404, "", 900},     // never 404, so no new directory lookup
-      {502, "", 900},
-      {500, "\"90\"", 900},  // a number given as a string reads as 0
+      {400, "12", 974}, {400, "13", 976},     {500, "95", 976}, {400, "15", 912}, {400, "23", 932},
+      {500, "24", 936}, {500, "26", 938},     {500, "27", 937}, {409, "28", 934}, {400, "28", 934},
+      {400, "33", 905}, {403, "36", 905},     {500, "90", 975}, {403, "91", 831}, {403, "92", 830},
+      {401, "93", 978}, {401, "96", 973},     {200, "28", 0},  // a 2xx answer is success whatever its error number
+      {201, "90", 0},   {401, "", 971},                        // no number: 971 for 401, 900 for any other status
+      {401, "0", 971},  {401, "17", 971},     {403, "", 900},   {404, "", 900},  // never 404, so no new directory
+                                                                                 // lookup
+      {502, "", 900},   {500, "\"90\"", 900},  // a number given as a string reads as 0
   };
   for (const MapCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + c.errorCode);

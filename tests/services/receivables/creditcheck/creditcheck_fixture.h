@@ -4,6 +4,7 @@
 
 // GoogleTest first: the REST SDK's U() macro would clash with its template parameters.
 #include <gtest/gtest.h>
+
 #include <cpprest/json.h>
 
 #include <string>
@@ -34,7 +35,6 @@ class CreditCheckTest : public ServiceFixture {
     op.SetCallingProgramName(L"Prog");
     op.SetCallingProgramVersion(L"1.0");
   }
-
 };
 
 }  // namespace creditcheck_test

@@ -20,8 +20,8 @@ std::set<std::string> Keys(const web::json::value& body) {
   return keys;
 }
 
-const std::set<std::string> kCommonKeys = {"ThreeLetterISOLanguageName", "CallingProgramName",
-                                           "CallingProgramVersion", "CompanySearch", "PersonSearch"};
+const std::set<std::string> kCommonKeys = {"ThreeLetterISOLanguageName", "CallingProgramName", "CallingProgramVersion",
+                                           "CompanySearch", "PersonSearch"};
 
 class Search : public CreditCheckTest {};
 
@@ -42,10 +42,14 @@ struct KeySetter {
 
 TEST_F(Search, EachKeyGoesOutWhileSetAndAnEmptyTextRemovesIt) {
   const std::vector<KeySetter> keys = {
-      {"CompanyNumber", &ZUKRSearchBase::CompanyNumber},     {"PersonNumber", &ZUKRSearchBase::PersonNumber},
-      {"CompanyName", &ZUKRSearchBase::CompanyName},         {"PersonFirstName", &ZUKRSearchBase::PersonFirstName},
-      {"PersonLastName", &ZUKRSearchBase::PersonLastName},   {"Address", &ZUKRSearchBase::Address},
-      {"PostCode", &ZUKRSearchBase::PostCode},               {"PostOffice", &ZUKRSearchBase::PostOffice},
+      {"CompanyNumber", &ZUKRSearchBase::CompanyNumber},
+      {"PersonNumber", &ZUKRSearchBase::PersonNumber},
+      {"CompanyName", &ZUKRSearchBase::CompanyName},
+      {"PersonFirstName", &ZUKRSearchBase::PersonFirstName},
+      {"PersonLastName", &ZUKRSearchBase::PersonLastName},
+      {"Address", &ZUKRSearchBase::Address},
+      {"PostCode", &ZUKRSearchBase::PostCode},
+      {"PostOffice", &ZUKRSearchBase::PostOffice},
   };
   CSearchAddress op;
   Prepare(op);
@@ -127,9 +131,8 @@ TEST_F(Search, TheAnswerIsReadThroughEveryGetter) {
       R"({"errorCode":0,"PriceList":{"Items":)" +
       TwoElements(kItemGetters, "i", R"(,"Price":12.5)", R"(,"Price":"3")") +
       R"(,"PriceListVersion":3,"ServiceInfoVersion":4,"ThreeLetterISOLanguageName":"SWE"},)" +
-      R"("NumberOfHitsCompany":250,"NumberOfHitsPerson":"7",)" +
-      R"("Companies":)" + TwoElements(kCompanyGetters, "c", R"(,"CompanyHasActiveWatch":true)",
-                                      R"(,"CompanyHasActiveWatch":"true")") +
+      R"("NumberOfHitsCompany":250,"NumberOfHitsPerson":"7",)" + R"("Companies":)" +
+      TwoElements(kCompanyGetters, "c", R"(,"CompanyHasActiveWatch":true)", R"(,"CompanyHasActiveWatch":"true")") +
       R"(,"Persons":)" + TwoElements(kPersonGetters, "p", "", "") + "}";
   server.Enqueue(Response::Json(200, answer));
   CSearch op;

@@ -4,6 +4,7 @@
 
 // GoogleTest first: the REST SDK's U() macro would clash with its template parameters.
 #include <gtest/gtest.h>
+
 #include <cpprest/json.h>
 
 #include <string>

@@ -77,8 +77,8 @@ TEST_F(OfferAndSale, OptionalKeysOfTheDescription) {
     int type;
     const char* expected;  // null: no key
   };
-  const std::vector<BulkCase> cases = {{0, nullptr}, {1, "NO_RECOURSE_WHEN_POSSIBLE"}, {2, "ALWAYS_RECOURSE"},
-                                       {7, nullptr}, {-1, nullptr}};
+  const std::vector<BulkCase> cases = {
+      {0, nullptr}, {1, "NO_RECOURSE_WHEN_POSSIBLE"}, {2, "ALWAYS_RECOURSE"}, {7, nullptr}, {-1, nullptr}};
   for (const BulkCase& c : cases) {
     SCOPED_TRACE(c.type);
     CRequestFactoringOffer op;

@@ -12,8 +12,7 @@
 namespace {
 
 constexpr zukr::ServiceErrorRow kRows[] = {
-    {"", 200, 0},          {"", 401, 971},      {"Locked", 401, 970},
-    {"Blocked", 403, 975}, {"", 404, 404},      {"Gone", 410, 959},
+    {"", 200, 0}, {"", 401, 971}, {"Locked", 401, 970}, {"Blocked", 403, 975}, {"", 404, 404}, {"Gone", 410, 959},
 };
 
 struct LookupCase {

@@ -17,11 +17,11 @@ extern char** environ;
 namespace factoring_test {
 namespace {
 
+using zukr::test::ReadFileBytes;
+using zukr::test::WriteFileBytes;
 using ZUKR_Factoring::CFactoringDeliveryStatus;
 using ZUKR_Factoring::CGetReceipts;
 using ZUKR_Factoring::CInvoiceStatusUpdates;
-using zukr::test::ReadFileBytes;
-using zukr::test::WriteFileBytes;
 
 class StatusAndReceipts : public FactoringTest {
  protected:

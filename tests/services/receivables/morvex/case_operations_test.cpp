@@ -164,12 +164,47 @@ TEST_F(MorvexCaseOperations, ChecksComeInTheirOrder) {
     return op.Call();
   };
   const std::vector<CheckCase> cases = {
-      {"get without case id", [] { CGetCase op; Identify(op); return op.Call(); }, 992},
-      {"cancel without case id", [] { CCancelCase op; Identify(op); return op.Call(); }, 992},
-      {"monitoring without case id", [] { CSendToSubsequentMonitoring op; Identify(op); return op.Call(); }, 992},
-      {"enforcement without case id", [] { CSendToEnforcementAuthority op; Identify(op); return op.Call(); }, 992},
-      {"case id before program data", [] { CGetCase op; return op.Call(); }, 992},
-      {"program data after the case id", [] { CGetCase op; op.SetCaseId("A1"); return op.Call(); }, 994},
+      {"get without case id",
+       [] {
+         CGetCase op;
+         Identify(op);
+         return op.Call();
+       },
+       992},
+      {"cancel without case id",
+       [] {
+         CCancelCase op;
+         Identify(op);
+         return op.Call();
+       },
+       992},
+      {"monitoring without case id",
+       [] {
+         CSendToSubsequentMonitoring op;
+         Identify(op);
+         return op.Call();
+       },
+       992},
+      {"enforcement without case id",
+       [] {
+         CSendToEnforcementAuthority op;
+         Identify(op);
+         return op.Call();
+       },
+       992},
+      {"case id before program data",
+       [] {
+         CGetCase op;
+         return op.Call();
+       },
+       992},
+      {"program data after the case id",
+       [] {
+         CGetCase op;
+         op.SetCaseId("A1");
+         return op.Call();
+       },
+       994},
       {"debt collection with a case id only",
        [] {
          CSendToDebtCollection op;
@@ -205,11 +240,16 @@ TEST_F(MorvexCaseOperations, ChecksComeInTheirOrder) {
       {"payment of 0.0", [&] { return payment(nullptr, "2024-06-01", 0.0); }, 990},
       {"payment negative", [&] { return payment("A1", "2024-06-01", -10.0); }, 990},
       {"payment NaN", [&] { return payment("A1", "2024-06-01", nan); }, 990},
-      {"payment infinite", [&] { return payment("A1", "2024-06-01", std::numeric_limits<double>::infinity()); },
-       990},
+      {"payment infinite", [&] { return payment("A1", "2024-06-01", std::numeric_limits<double>::infinity()); }, 990},
       {"payment without case id", [&] { return payment(nullptr, "2024-06-01", 1.0); }, 992},
       {"payment without program data", [&] { return payment("A1", "2024-06-01", 1.0, false); }, 994},
-      {"case list without time", [] { CGetCases op; Identify(op); return op.Call(); }, 992},
+      {"case list without time",
+       [] {
+         CGetCases op;
+         Identify(op);
+         return op.Call();
+       },
+       992},
       {"case list without program data",
        [] {
          CGetCases op;
@@ -262,8 +302,8 @@ TEST_F(MorvexCaseOperations, AFailedCaseCallKeepsTheEarlierCaseAndFillsTheErrorR
   Identify(op);
   op.SetCaseId("A1");
   ASSERT_EQ(op.Call(), 0);
-  server.Enqueue(Response::Json(404, R"({"CorrelationId":"c-9","ErrorDescription":"Inget \u00e4rende"})",
-                                "CaseNotFound"));
+  server.Enqueue(
+      Response::Json(404, R"({"CorrelationId":"c-9","ErrorDescription":"Inget \u00e4rende"})", "CaseNotFound"));
   EXPECT_EQ(op.Call(), 959);
   EXPECT_STREQ(op.GetId(), "case-1");
   EXPECT_STREQ(op.GetErrorDescription(), "Inget \xE4rende");
@@ -288,7 +328,8 @@ TEST_F(MorvexCaseOperations, CaseListRowsAndTheirEntries) {
   ASSERT_EQ(op.Call(), 0);
   EXPECT_EQ(op.GetNumberOfCaseInfo(), 0u);
 
-  server.Enqueue(Response::Json(200, std::string("[") + kFullCase + R"(,{"Id":"case-2","State":{"MainStateCode":9}}])"));
+  server.Enqueue(
+      Response::Json(200, std::string("[") + kFullCase + R"(,{"Id":"case-2","State":{"MainStateCode":9}}])"));
   ASSERT_EQ(op.Call(), 0);
   ASSERT_EQ(op.GetNumberOfCaseInfo(), 2u);
   EXPECT_STREQ(op.GetId(0), "case-1");

@@ -103,9 +103,9 @@ TEST_F(MorvexCaseRecord, AStateOfNullOrOtherTypesGivesDefaults) {
 
 TEST_F(MorvexCaseRecord, AnswersThatAreNoCaseGive898AndNoRecord) {
   const char* const answers[] = {
-      "{}",                                    // no "State"
-      "[]",                                    // no object
-      R"({"Id":"x","State":{},"StateHistory":{}})",       // an object where a list stands
+      "{}",                                          // no "State"
+      "[]",                                          // no object
+      R"({"Id":"x","State":{},"StateHistory":{}})",  // an object where a list stands
       R"({"Id":"x","State":{},"BankTransactions":{"a":1}})",
   };
   for (const char* answer : answers) {

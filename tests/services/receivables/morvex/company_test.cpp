@@ -119,9 +119,12 @@ TEST_F(MorvexCompany, IsRegisteredReadsOnlyAJsonBoolean) {
     bool expected;
   };
   const Case cases[] = {
-      {R"({"IsRegistered":true})", true},   {R"({"IsRegistered":false})", false},
-      {R"({"IsRegistered":"true"})", false}, {R"({"IsRegistered":1})", false},
-      {R"({})", false},                      {R"([true])", false},
+      {R"({"IsRegistered":true})", true},
+      {R"({"IsRegistered":false})", false},
+      {R"({"IsRegistered":"true"})", false},
+      {R"({"IsRegistered":1})", false},
+      {R"({})", false},
+      {R"([true])", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -178,7 +181,9 @@ TEST_F(MorvexCompany, RegistrationBodyHoldsTheSetTextsAtTheirPlaces) {
   op.SetPlusgiroNumber("98765-4");  // a plusgiro number alone passes
   op.SetUser_Phone("046-111");
   op.SetUser_Fax("046-222");
-  op.SetCompanyName("\xC5hus M\xF6" "bler AB");  // Windows-1252
+  op.SetCompanyName(
+      "\xC5hus M\xF6"
+      "bler AB");  // Windows-1252
   server.Enqueue(Response::Status(200));
   ASSERT_EQ(op.Call(), 0);
 
@@ -187,7 +192,8 @@ TEST_F(MorvexCompany, RegistrationBodyHoldsTheSetTextsAtTheirPlaces) {
   EXPECT_EQ(request.target, "/api/v1/company/RegisterCompany");
   const web::json::value expected = web::json::value::parse(
       "{\"User\":{\"Name\":\"Eva\",\"Phone\":\"046-111\",\"Fax\":\"046-222\",\"Email\":\"eva@example.se\"},"
-      "\"PlusgiroNumber\":\"98765-4\",\"City\":\"Lund\",\"CompanyName\":\"\xC3\x85hus M\xC3\xB6" "bler AB\","
+      "\"PlusgiroNumber\":\"98765-4\",\"City\":\"Lund\",\"CompanyName\":\"\xC3\x85hus M\xC3\xB6"
+      "bler AB\","
       "\"CountryCode\":\"SE\",\"ZipCode\":\"22100\",\"OrganisationNumber\":\"556677-8899\"}");
   EXPECT_EQ(LastBody(), expected) << request.body;
 }

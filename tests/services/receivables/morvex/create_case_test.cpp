@@ -61,7 +61,8 @@ class MorvexCreateCase : public MorvexTest {
   std::size_t PdfLogLines() const {
     const std::string log = env.Log();
     std::size_t count = 0;
-    for (std::size_t at = log.find("The invoice PDF"); at != std::string::npos; at = log.find("The invoice PDF", at + 1))
+    for (std::size_t at = log.find("The invoice PDF"); at != std::string::npos;
+         at = log.find("The invoice PDF", at + 1))
       ++count;
     return count;
   }
@@ -156,8 +157,8 @@ TEST_F(MorvexCreateCase, EveryOptionalTextGoesUnderItsOwnKey) {
     (op.*c.setter)(value.c_str());
     ASSERT_EQ(op.Call(), 0);
     web::json::value expected = base;
-    expected[utility::conversions::to_string_t(std::string(c.part))][utility::conversions::to_string_t(std::string(c.key))] =
-        web::json::value::string(value);
+    expected[utility::conversions::to_string_t(std::string(c.part))]
+            [utility::conversions::to_string_t(std::string(c.key))] = web::json::value::string(value);
     EXPECT_EQ(LastBody(), expected);
   }
 }
@@ -255,7 +256,7 @@ TEST_F(MorvexCreateCase, TheInvoicePdfIsSentWholeOrTheCallStopsBeforeSending) {
   for (const PdfCase& c : cases) {
     SCOPED_TRACE(c.name);
     zukr::test::TempDir dir;
-    const std::string name = "faktura \xE5.pdf";            // Windows-1252 name
+    const std::string name = "faktura \xE5.pdf";                      // Windows-1252 name
     const std::string fileOnDisk = dir.file("faktura \xC3\xA5.pdf");  // its UTF-8 form
     const std::string bytes = zukr::test::PatternBytes(c.bytes);
     if (c.bytes) zukr::test::WriteFileBytes(fileOnDisk, bytes);

@@ -46,7 +46,9 @@ TEST_F(MorvexPriceList, RequestAndRowsOfTheAnswer) {
   ASSERT_EQ(op.GetNumberOfPrices(), 2u);
   EXPECT_EQ(op.GetOrder(0), 1);
   EXPECT_STREQ(op.GetId(0), "P1");
-  EXPECT_STREQ(op.GetDesription(0), "Inkasso L\xF6" "d");  // a letter outside the code page loses its stroke
+  EXPECT_STREQ(op.GetDesription(0),
+               "Inkasso L\xF6"
+               "d");  // a letter outside the code page loses its stroke
   EXPECT_DOUBLE_EQ(op.GetUnitPrice(0), 180.5);
   EXPECT_EQ(op.GetOrder(1), 0);  // "Order" as a string
   EXPECT_STREQ(op.GetId(1), "");

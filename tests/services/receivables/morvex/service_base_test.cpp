@@ -129,7 +129,7 @@ struct ReasonCase {
   const char* reason;
   int tokenOperation;  // CIsCompanyRegistered
   int priceList;
-  int tokenRequest;    // CGetApiToken
+  int tokenRequest;  // CGetApiToken
 };
 
 TEST_F(MorvexBase, FailedAnswersMapByTheirReasonPhrase) {
@@ -233,7 +233,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 struct ErrorBodyCase {
   const char* name;
   Response answer;
-  bool record;            // an error record is held afterwards
+  bool record;              // an error record is held afterwards
   const char* correlation;  // its CorrelationId getter
   int errorCode;
   unsigned int validationErrors;
@@ -248,8 +248,8 @@ TEST_F(MorvexBase, ErrorBodiesThatAreOddOrUnreadable) {
       {"a number among the Errors", Response::Json(400, R"({"CorrelationId":"c","ErrorCode":3,
           "ValidationErrors":[{"Field":"f","Errors":["a",1]}]})"),
        false, nullptr, 0, 0, true},
-      {"an object where the list stands", Response::Json(400, R"({"CorrelationId":"c","ValidationErrors":{}})"),
-       false, nullptr, 0, 0, true},
+      {"an object where the list stands", Response::Json(400, R"({"CorrelationId":"c","ValidationErrors":{}})"), false,
+       nullptr, 0, 0, true},
       {"an HTML body", Response::Text(500, "<html><body>Fel</body></html>", "text/html"), false, nullptr, 0, 0, true},
       {"an empty body without Content-Type", empty, true, "", 0, 0, false},
   };

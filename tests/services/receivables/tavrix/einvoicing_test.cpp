@@ -199,8 +199,7 @@ TEST_F(Tavrix, FailedAnswersMapByTheirDescription) {
       {"text answer with the phrase Unauthorized", Response::Text(401, "denied", "text/plain", "Unauthorized"), 979,
        "Unauthorized"},
       {"JSON without a description", Response::Json(401, R"({"Message":"x"})", "Unauthorized"), 401, ""},
-      {"text 500", Response::Text(500, "<html/>", "text/html", "Internal Server Error"), 500,
-       "Internal Server Error"},
+      {"text 500", Response::Text(500, "<html/>", "text/html", "Internal Server Error"), 500, "Internal Server Error"},
       {"broken JSON keeps the phrase", Response::Json(403, "{", "CustomerNotActivated"), 972, "CustomerNotActivated"},
   };
   for (const FailureCase& c : cases) {
