@@ -65,12 +65,12 @@ std::size_t LibrarySmallRead::ReadAll() {
   sum += static_cast<std::size_t>(op.GetNextSupplierNumber());
   sum += static_cast<std::size_t>(op.GetNextCustomerInvoiceNumber());
   sum += static_cast<std::size_t>(op.GetNextQuoteNumber());
-  sum += op.GetShowPricesExclVatPC() ? 1 : 0;
-  sum += op.GetIsPayslipActivated() ? 1 : 0;
-  sum += op.GetUsesMoss() ? 1 : 0;
-  sum += op.GetUsesPaymentReferenceNumber() ? 1 : 0;
+  sum += op.GetShowPricesExclVatPC() ? 1u : 0u;
+  sum += op.GetIsPayslipActivated() ? 1u : 0u;
+  sum += op.GetUsesMoss() ? 1u : 0u;
+  sum += op.GetUsesPaymentReferenceNumber() ? 1u : 0u;
   sum += static_cast<std::size_t>(op.GetDomesticCurrencyRounding());
-  sum += op.GetUsesReverseConstructionVat() ? 1 : 0;
+  sum += op.GetUsesReverseConstructionVat() ? 1u : 0u;
   sum += SumText(op.GetCompanyIdentifier());
   const unsigned int modules = op.GetNumberOfActivatedModules();
   for (unsigned int i = 0; i < modules; ++i) sum += SumText(op.GetActivatedModule_Str(i));
@@ -83,8 +83,8 @@ std::size_t LibrarySmallRead::ReadAll() {
   sum += static_cast<std::size_t>(op.GetTavrixActivationStatus());
   sum += static_cast<std::size_t>(op.GetTavrixB2CStatus());
   sum += static_cast<std::size_t>(op.GetTavrixInboundStatus());
-  sum += op.GetUsesSupplierInvoiceApproval() ? 1 : 0;
-  sum += op.GetUsesVatReportApproval() ? 1 : 0;
+  sum += op.GetUsesSupplierInvoiceApproval() ? 1u : 0u;
+  sum += op.GetUsesVatReportApproval() ? 1u : 0u;
   return sum;
 }
 

@@ -74,11 +74,15 @@ std::vector<double> Ratios(const std::vector<double>& a, const std::vector<doubl
   return out;
 }
 
+// Every caller passes a literal pattern with one double conversion.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string Format(const char* pattern, double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, pattern, value);
   return buf;
 }
+#pragma GCC diagnostic pop
 std::string Micros(double seconds) { return Format("%.0f µs", seconds * 1e6); }
 std::string Millis(double seconds) { return Format("%.1f ms", seconds * 1e3); }
 std::string MiB(double bytes) { return Format("%.1f MiB", bytes / (1 << 20)); }
