@@ -101,6 +101,16 @@ TEST_F(Identity, ChallengeAndTheOptionalKeysInOrder) {
                 "&code_challenge_method=S256&login_hint=anna%40example.com");
 }
 
+TEST_F(Identity, ChallengeOfThePkceExampleVerifier) {
+  CBuildAuthorizeLink link(ZunIdServer);
+  PrepareLink(link);
+  link.SetCode_challenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk");
+  EXPECT_EQ(std::string(link.GetLink()),
+            LinkBase() +
+                "&scope=openid+profile&state=s1&response_type=code&prompt=login"
+                "&code_challenge=E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM&code_challenge_method=S256");
+}
+
 TEST_F(Identity, TenantHintByProvider) {
   env.SetBaseUrl("IdentityKX", server.Url());
   CBuildAuthorizeLink kx(KxIdServer);
