@@ -62,31 +62,36 @@ int RunRequest(const char* callerName, HttpResponse& response, const std::functi
 int RunPostJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                 const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PostJson(command).get()); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PostJson(command, response.Route()).get()); }, path,
+      baseUrl, label);
 }
 
 int RunGetJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.GetJson(command).get()); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.GetJson(command, response.Route()).get()); }, path,
+      baseUrl, label);
 }
 
 int RunPutJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PutJson(command).get()); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PutJson(command, response.Route()).get()); }, path,
+      baseUrl, label);
 }
 
 int RunPutJsonNoBody(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                      const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.PutJsonNoBody(command).get()); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.PutJsonNoBody(command, response.Route()).get()); }, path,
+      baseUrl, label);
 }
 
 int RunDeleteJson(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,
                   const utility::string_t& path, const ZUKRString* baseUrl, const char* label) {
   return RunRequest(
-      callerName, response, [&] { return WithWholeBody(client.DeleteJson(command).get()); }, path, baseUrl, label);
+      callerName, response, [&] { return WithWholeBody(client.DeleteJson(command, response.Route()).get()); }, path,
+      baseUrl, label);
 }
 
 int RunPostFiles(const char* callerName, HttpResponse& response, ZUKRestClient& client, JsonCommand& command,

@@ -78,7 +78,8 @@ utility::string_t JoinWithOneSlash(const utility::string_t& prefix, const utilit
 std::string JsonTextBytes(const utility::string_t& text) { return zukr::WideToMultiByte(text, zukr::kCodePageUtf8); }
 
 pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::method& method,
-                                    const utility::string_t& target, JsonCommand* bodyCommand) {
+                                    const utility::string_t& target, JsonCommand* bodyCommand,
+                                    const zukr::BodyRoute* route) {
   http_client http(zukr::ServiceUri(client.baseUri), client.MakeClientConfig(client.baseUri));
   http_request request(method);
   request.set_request_uri(web::uri(target));
@@ -90,7 +91,7 @@ pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::meth
     else
       request.set_body(bodyCommand->GetJsonBody());
   }
-  return zukr::SendWithGuardedBody(http, request);
+  return zukr::SendWithGuardedBody(http, request, route);
 }
 
 // The body buffer of one request. Until the answer's head is in, a write waits (without
@@ -210,24 +211,24 @@ http_client_config ZUKRestClient::MakeClientConfig(const utility::string_t& url)
   return config;
 }
 
-pplx::task<http_response> ZUKRestClient::PostJson(JsonCommand& command) {
-  return SendFixed(*this, methods::POST, pathPrefix + command.GetPath(), &command);
+pplx::task<http_response> ZUKRestClient::PostJson(JsonCommand& command, const zukr::BodyRoute* route) {
+  return SendFixed(*this, methods::POST, pathPrefix + command.GetPath(), &command, route);
 }
 
-pplx::task<http_response> ZUKRestClient::PutJson(JsonCommand& command) {
-  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), &command);
+pplx::task<http_response> ZUKRestClient::PutJson(JsonCommand& command, const zukr::BodyRoute* route) {
+  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), &command, route);
 }
 
-pplx::task<http_response> ZUKRestClient::PutJsonNoBody(JsonCommand& command) {
-  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), nullptr);
+pplx::task<http_response> ZUKRestClient::PutJsonNoBody(JsonCommand& command, const zukr::BodyRoute* route) {
+  return SendFixed(*this, methods::PUT, pathPrefix + command.GetPath(), nullptr, route);
 }
 
-pplx::task<http_response> ZUKRestClient::DeleteJson(JsonCommand& command) {
-  return SendFixed(*this, methods::DEL, pathPrefix + command.GetPath(), nullptr);
+pplx::task<http_response> ZUKRestClient::DeleteJson(JsonCommand& command, const zukr::BodyRoute* route) {
+  return SendFixed(*this, methods::DEL, pathPrefix + command.GetPath(), nullptr, route);
 }
 
-pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command) {
-  return SendFixed(*this, methods::GET, JoinWithOneSlash(pathPrefix, command.GetPath()), nullptr);
+pplx::task<http_response> ZUKRestClient::GetJson(JsonCommand& command, const zukr::BodyRoute* route) {
+  return SendFixed(*this, methods::GET, JoinWithOneSlash(pathPrefix, command.GetPath()), nullptr, route);
 }
 
 pplx::task<http_response> ZUKRestClient::Call(const JsonCommand& command, RestMethod method,

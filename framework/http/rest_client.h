@@ -47,12 +47,12 @@ class ZUKRestClient {
   // The REST SDK's client configuration for a request to url: system proxy and time-out.
   web::http::client::http_client_config MakeClientConfig(const utility::string_t& url) const;
 
-  // The fixed builders: each returns the pending response without waiting.
-  pplx::task<web::http::http_response> PostJson(JsonCommand& command);
-  pplx::task<web::http::http_response> PutJson(JsonCommand& command);
-  pplx::task<web::http::http_response> PutJsonNoBody(JsonCommand& command);
-  pplx::task<web::http::http_response> DeleteJson(JsonCommand& command);
-  pplx::task<web::http::http_response> GetJson(JsonCommand& command);
+  // The fixed builders: each returns the pending response without waiting; route as for Call.
+  pplx::task<web::http::http_response> PostJson(JsonCommand& command, const zukr::BodyRoute* route = nullptr);
+  pplx::task<web::http::http_response> PutJson(JsonCommand& command, const zukr::BodyRoute* route = nullptr);
+  pplx::task<web::http::http_response> PutJsonNoBody(JsonCommand& command, const zukr::BodyRoute* route = nullptr);
+  pplx::task<web::http::http_response> DeleteJson(JsonCommand& command, const zukr::BodyRoute* route = nullptr);
+  pplx::task<web::http::http_response> GetJson(JsonCommand& command, const zukr::BodyRoute* route = nullptr);
 
   // The generic builder: any method, raw or JSON body, explicit content type and extra headers.
   // route, when given, says where the answer's body goes (zukr::SendWithGuardedBody).

@@ -28,4 +28,10 @@ int JsonNumberAsInt(const web::json::value& number);
 // ignored; a main part that is the beginning of a listed type counts too).
 bool IsJsonContentType(const utility::string_t& contentType);
 
+// Whether an answer with this Content-Type has a JSON body: IsJsonContentType of a type that is
+// there (the media-type test alone takes the empty type for a JSON one).
+inline bool DeclaresJsonBody(const utility::string_t& contentType) {
+  return !contentType.empty() && IsJsonContentType(contentType);
+}
+
 }  // namespace zukr

@@ -34,8 +34,8 @@ using SuccessStep = std::function<int(const AnswerCourse& course)>;
 using FailureStep = std::function<void(const AnswerCourse& course)>;
 
 // The runner sends the command (its code is returned at once); status and reason phrase are
-// stored and logged; a 2xx answer gives readSuccess(course), any other status runs
-// readFailure(course) and gives ReasonToError().
+// stored and logged; a 2xx answer gives readSuccess(course) (0 without one: its body is then
+// drained unread), any other status runs readFailure(course) and gives ReasonToError().
 int RunExchangeCourse(const Exchange& parts, const char* nameSpace, const char* className, const LabelledRunner& runner,
                       JsonCommand& command, const SuccessStep& readSuccess, const FailureStep& readFailure);
 

@@ -35,6 +35,7 @@ int CDiscard::_Call() {
   CDiscardCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  course.Response().RouteBody(zukr::DiscardBodyOfSuccess());  // only an error answer is read
   int result =
       zukr::RunDeleteJson(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;
@@ -51,6 +52,7 @@ int CCompleteExport::_Call() {
   CCompleteExportCmd command;
   const utility::string_t path = ZUKR_QL_PATH_PREFIX + command.GetPath();
   zukr::AnswerCourse course(kLogName, serviceUrl.baseUrl.get(), path);
+  course.Response().RouteBody(zukr::DiscardBodyOfSuccess());  // only an error answer is read
   int result =
       zukr::RunPutJsonNoBody(course.Context(), course.Response(), *client, command, path, serviceUrl.baseUrl.get());
   if (result != 0) return result;

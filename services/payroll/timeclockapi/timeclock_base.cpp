@@ -154,6 +154,7 @@ int Access::Exchange(ZUKR_TimeClockApi::CTCBase& operation, const char* context,
                      SuccessBody successBody) {
   const utility::string_t path = command.GetPath();
   AnswerCourse course(context, operation.serviceUrl.baseUrl.get(), path);
+  if (successBody == SuccessBody::NotRead) course.Response().RouteBody(DiscardBodyOfSuccess());
   int code = runner.run(course.Context(), course.Response(), *operation.client, command, path,
                         operation.serviceUrl.baseUrl.get(), runner.label);
   if (code != 0) return code;

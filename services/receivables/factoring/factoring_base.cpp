@@ -34,10 +34,8 @@ constexpr ServiceErrorRow kFactoringErrors[] = {
 int FactoringErrorMap(const AnswerCourse& course) {
   static const ServiceErrorMap map(kFactoringErrors);
   const int status = course.Response().StatusCode();
-  // An answer without Content-Type has no JSON body (the media-type test alone would take the
-  // empty type for a JSON one, and a bare 502 would then lose its row).
-  const utility::string_t type = course.Response().ContentType();
-  if (type.empty() || !IsJsonContentType(type)) return map.Lookup(utility::string_t(), status);
+  // A bare 502 keeps its row: an answer without Content-Type has no JSON body.
+  if (!DeclaresJsonBody(course.Response().ContentType())) return map.Lookup(utility::string_t(), status);
   // Only the title of the body is read; nothing else of it is logged or kept.
   web::json::value body;
   if (!course.ReadJson(body, " [extract_error]")) return 900;

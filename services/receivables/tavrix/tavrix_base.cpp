@@ -24,18 +24,18 @@ const utility::string_t& PathPrefix() {
 
 int RunExchange(const Exchange& parts, const char* className, const LabelledRunner& runner, JsonCommand& command,
                 const std::function<void()>& clearResult, const ResultReader& readResult) {
+  receivables::SuccessStep readSuccess;  // none: the success body is not read
+  if (readResult)
+    readSuccess = [&clearResult, &readResult](const AnswerCourse& course) {
+      if (clearResult) clearResult();
+      return course.ParseSuccess(readResult);
+    };
   return receivables::RunExchangeCourse(
-      parts, kNamespace, className, runner, command,
-      [&clearResult, &readResult](const AnswerCourse& course) {
-        if (!readResult) return 0;
-        if (clearResult) clearResult();
-        return course.ParseSuccess(readResult);
-      },
-      [&parts](const AnswerCourse& course) {
-        // The service names the failure in its JSON body; a body that cannot be read keeps the
-        // HTTP reason phrase.
+      parts, kNamespace, className, runner, command, readSuccess, [&parts](const AnswerCourse& course) {
+        // The service names the failure in its JSON body; a body that cannot be read, or an
+        // answer without a Content-Type, keeps the HTTP reason phrase.
         web::json::value body;
-        if (IsJsonContentType(course.Response().ContentType()) && course.ReadJson(body, " [extract_error]")) {
+        if (DeclaresJsonBody(course.Response().ContentType()) && course.ReadJson(body, " [extract_error]")) {
           AssignFromWide(parts.reasonPhrase.emplace(), ReadJsonString(body, U("ErrorDescription")));
           LogJsonValue(body, course.Context());
         }

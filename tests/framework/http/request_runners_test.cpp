@@ -48,11 +48,13 @@ class RequestRunnersTest : public ::testing::Test {
     return options;
   }
 
-  Outcome Run(const Runner& runner, const std::string& baseUri, ScriptedCommand& command) {
+  Outcome Run(const Runner& runner, const std::string& baseUri, ScriptedCommand& command,
+              const zukr::BodyRoute* route = nullptr) {
     ZUKRestClient client(baseUri, "api/", "", "", "");
     const ZUKRString baseUrl = baseUri;
     const size_t before = folders.LogLines().size();
     Outcome outcome;
+    if (route) outcome.response.RouteBody(*route);
     const Clock::time_point start = Clock::now();
     outcome.code = runner(outcome.response, client, command, baseUrl);
     outcome.elapsed = Clock::now() - start;
@@ -187,6 +189,25 @@ TEST_F(RequestRunnersTest, AnyStatusIsAnAnswerForTheCaller) {
       EXPECT_EQ(o.response.ExtractJson().at(U("status")).as_integer(), status);
       EXPECT_EQ(server.LastRequest().method, row.method);
       EXPECT_EQ(server.LastRequest().target, "/api/items?id=7");
+    }
+  }
+}
+
+// An operation that reads only a failed answer's body has every runner drain a success body.
+TEST_F(RequestRunnersTest, EveryRunnerFollowsTheBodysRoute) {
+  TempDir files;
+  WriteFileBytes(files.file("upload.txt"), "file bytes");
+  const zukr::BodyRoute route = zukr::DiscardBodyOfSuccess();
+  for (const RunnerRow& row : RunnerRows(files.file("upload.txt"))) {
+    for (int status : {200, 404}) {
+      SCOPED_TRACE(std::string(row.name) + " " + std::to_string(status));
+      server.Enqueue(Response::Json(status, R"({"kept":true})"));
+      ScriptedCommand command;
+      command.path = "items";
+      Outcome o = Run(row.runner, server.Url(), command, &route);
+      ASSERT_EQ(o.code, 0);
+      EXPECT_EQ(o.response.StatusCode(), status);
+      EXPECT_EQ(o.response.ExtractBytes(), status == 200 ? "" : R"({"kept":true})");
     }
   }
 }

@@ -200,6 +200,7 @@ TEST_F(Tavrix, FailedAnswersMapByTheirDescription) {
        "Unauthorized"},
       {"JSON without a description", Response::Json(401, R"({"Message":"x"})", "Unauthorized"), 401, ""},
       {"text 500", Response::Text(500, "<html/>", "text/html", "Internal Server Error"), 500, "Internal Server Error"},
+      {"bare 401 without a Content-Type", Response::Status(401, "Unauthorized"), 979, "Unauthorized"},
       {"broken JSON keeps the phrase", Response::Json(403, "{", "CustomerNotActivated"), 972, "CustomerNotActivated"},
   };
   for (const FailureCase& c : cases) {
