@@ -7,7 +7,7 @@ option(ZUKR_WARNINGS_AS_ERRORS "Treat warnings as errors" OFF)
 set(ZUKR_STRICT_WARNING_FLAGS
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wcast-qual -Wformat=2 -Wundef -Wshadow
   -Wcast-align -Wunused -Wnull-dereference -Wdouble-promotion -Wimplicit-fallthrough -Wextra-semi
-  -Woverloaded-virtual -Wnon-virtual-dtor -Wold-style-cast)
+  -Woverloaded-virtual -Wnon-virtual-dtor -Wold-style-cast -Werror=float-equal)
 
 add_library(zukr_warnings INTERFACE)
 if(ZUKR_STRICT_WARNINGS)

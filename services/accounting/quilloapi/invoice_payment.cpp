@@ -1,6 +1,8 @@
 // A payment of one customer invoice: POST customerinvoices/<id>/payments.
 #include <cpprest/json.h>
 
+#include <cmath>
+
 #include "ZUKR_QuilloApi.h"
 #include "framework/http/json_command.h"
 #include "framework/http/rest_client.h"
@@ -14,6 +16,9 @@ namespace ZUKR_QuilloApi {
 
 using zukr::quilloapi::Access;
 namespace {
+
+// An amount of exactly zero (either sign) is one the host did not set.
+bool IsUnset(double amount) { return std::fpclassify(amount) == FP_ZERO; }
 
 // The payment as the service answers it.
 struct CCustomerInvoicePaymentResult {
@@ -62,7 +67,7 @@ class CPostCustomerInvoicePaymentCmd : public JsonCommand {
       if (!value.empty()) body[key] = web::json::value::string(value);
     };
     auto amount = [&](const utility::char_t* key, double value) {
-      if (value != 0.0) body[key] = web::json::value::string(zukr::FormatAmount(value));
+      if (!IsUnset(value)) body[key] = web::json::value::string(zukr::FormatAmount(value));
     };
     text(U("CompanyBankAccountId"), companyBankAccountId);
     text(U("PaymentDate"), paymentDate);
@@ -173,7 +178,7 @@ int CPostCustomerInvoicePayment::_PreCall() {
   if (IsEmpty(invoiceId)) return 993;
   if (IsEmpty(companyBankAccountId)) return 993;
   if (IsEmpty(paymentDate)) return 992;
-  if (paymentAmount == 0.0) return 991;
+  if (IsUnset(paymentAmount)) return 991;
   if (IsEmpty(paymentCurrency)) return 991;
   if (paymentType == -1) return 990;
   return ZUKRFjApiBase::_PreCall();

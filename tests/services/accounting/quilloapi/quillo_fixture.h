@@ -1,5 +1,5 @@
 // What the tests of the online accounting API share: the service fixture on [QuilloApi],
-// the authorization and the table of select cases.
+// the authorization and the select cases on its lists.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
+#include "support/select_targets.h"
 #include "support/service_fixture.h"
 #include "support/temp_dir.h"
 
@@ -29,28 +30,10 @@ class QuilloTest : public zukr::test::ServiceFixture {
     operation.SetAuthorization("c2VjcmV0LWNyZWRlbnRpYWxz");
   }
 
-  // The lists that select one record by id or those changed since a time: per case, one
-  // Call() of a fresh list and the target that the server saw.
-  struct SelectCase {
-    const char* id;    // null: not set
-    const char* time;  // null: not set
-    int page;
-    int pageSize;
-    const char* target;
-  };
   template <class List>
-  void ExpectSelectTargets(const std::vector<SelectCase>& cases) {
-    for (const SelectCase& c : cases) {
-      SCOPED_TRACE(c.target);
-      List list;
-      Authorize(list);
-      if (c.id) list.SetId(c.id);
-      if (c.time) list.SetModifiedUtc(c.time);
-      list.SetPage(c.page);
-      list.SetPageSize(c.pageSize);
-      EXPECT_EQ(list.Call(), 0);
-      EXPECT_EQ(LastRequest().target, c.target);
-    }
+  void ExpectSelectTargets(const std::vector<zukr::test::SelectCase>& cases) {
+    zukr::test::ExpectSelectTargets<List>(
+        cases, [](List& list) { Authorize(list); }, [this] { return LastRequest().target; });
   }
 };
 
