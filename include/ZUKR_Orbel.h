@@ -71,7 +71,6 @@ class ZUKRCOMM_EXPORT CValidate : public ZUKRCredentialOperation {
 
  protected:
   int _Call() override;
-  ZUKRCOMM_NO_EXPORT const char* _ValidationText(int member);
 
   ZUKRText serializedJson;
   ZUKROwned<zukr::Record> validation;  // ValidationResponse

@@ -94,7 +94,6 @@ class ZUKRCOMM_EXPORT CGetDocumentStatus : public ZUKRCredentialOperation {
 
  protected:
   int _Call() override;
-  ZUKRCOMM_NO_EXPORT const char* _InvitationText(unsigned int i, int member);
 
   ZUKRText documentSubmissionId;
   ZUKROwned<zukr::Record> documentStatus;  // DocumentStatus

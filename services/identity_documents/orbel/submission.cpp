@@ -1,6 +1,7 @@
 // The annual-report submission service's seven operations, each one row of the table
 // below over the one course of the raw-text operations.
 #include "ZUKR_Orbel.h"
+#include "framework/credentials/credential_operation.h"
 #include "framework/credentials/credential_operation_members.h"
 #include "framework/http/plain_client.h"
 #include "framework/http/rest_client.h"
@@ -65,15 +66,24 @@ constexpr zukr::RecordField kValidationResponse[] = {
 };
 static_assert(zukr::InMemberOrder(kValidationResponse), "ValidationResponse");
 
+// Result i of a validation answer; null past the last one or without an answer.
+const zukr::Record* Result(const zukr::Record* validation, unsigned int i) {
+  return zukr::EntryAt(zukr::RecordList(validation, ValidationResponse::results), i);
+}
+
+using zukr::credentials::Access;
+
 }  // namespace
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKROrbelMiscFunc, kSection);
 
-#define ZUKR_ORBEL_TEXT_OPERATION_IMPL(Class, Setter, row)                      \
-  ZUKR_CREDENTIAL_OPERATION_MEMBERS(Class, kSection, kServiceId);               \
-  void Class::Setter(const char* value) { _AssignMember(input, value); }        \
-  const char* Class::GetResult() { return result ? result->c_str() : nullptr; } \
-  int Class::_Call() { return _CallForText(kOperations[OrbelOperation::row], zukr::TextInputs(input), result); }
+#define ZUKR_ORBEL_TEXT_OPERATION_IMPL(Class, Setter, row)                                                \
+  ZUKR_CREDENTIAL_OPERATION_MEMBERS(Class, kSection, kServiceId);                                         \
+  void Class::Setter(const char* value) { _AssignMember(input, value); }                                  \
+  const char* Class::GetResult() { return result ? result->c_str() : nullptr; }                           \
+  int Class::_Call() {                                                                                    \
+    return Access::CallForText(*this, kOperations[OrbelOperation::row], zukr::TextInputs(input), result); \
+  }
 
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CPreview, SetSerializedJson, Preview)
 ZUKR_ORBEL_TEXT_OPERATION_IMPL(CCreateSubmission, SetSerializedJson, CreateSubmission)
@@ -88,35 +98,36 @@ ZUKR_CREDENTIAL_OPERATION_MEMBERS(CValidate, kSection, kServiceId);
 
 void CValidate::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 
-const char* CValidate::_ValidationText(int member) { return _TmpText(zukr::RecordText(validation.get(), member)); }
-
 unsigned int CValidate::GetNumberOfValidationResponses() {
   return zukr::EntryCount(zukr::RecordList(validation.get(), ValidationResponse::results));
 }
 const char* CValidate::GetCode(unsigned int i) {
-  return _TmpText(zukr::RecordText(zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i),
-                                   ValidationResult::code));
+  return _TmpText(zukr::RecordText(Result(validation.get(), i), ValidationResult::code));
 }
 const char* CValidate::GetText(unsigned int i) {
-  return _TmpText(zukr::RecordText(zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i),
-                                   ValidationResult::text));
+  return _TmpText(zukr::RecordText(Result(validation.get(), i), ValidationResult::text));
 }
-int CValidate::GetType(unsigned int i) {
-  return zukr::RecordInt(zukr::EntryAt(zukr::RecordList(validation.get(), ValidationResponse::results), i),
-                         ValidationResult::type);
-}
+int CValidate::GetType(unsigned int i) { return zukr::RecordInt(Result(validation.get(), i), ValidationResult::type); }
 int CValidate::GetErrorCode() { return zukr::RecordInt(validation.get(), ValidationResponse::error); }
-const char* CValidate::GetErrorDetails() { return _ValidationText(ValidationResponse::errorDetails); }
-const char* CValidate::GetErrorMessage() { return _ValidationText(ValidationResponse::errorMessage); }
+const char* CValidate::GetErrorDetails() {
+  return _TmpText(zukr::RecordText(validation.get(), ValidationResponse::errorDetails));
+}
+const char* CValidate::GetErrorMessage() {
+  return _TmpText(zukr::RecordText(validation.get(), ValidationResponse::errorMessage));
+}
 bool CValidate::IsUserAgreementAccepted() {
   return zukr::RecordBool(validation.get(), ValidationResponse::userAgreementAccepted);
 }
-const char* CValidate::GetUserAgreementVersion() { return _ValidationText(ValidationResponse::userAgreementVersion); }
-const char* CValidate::GetUserAgreementText() { return _ValidationText(ValidationResponse::userAgreementText); }
+const char* CValidate::GetUserAgreementVersion() {
+  return _TmpText(zukr::RecordText(validation.get(), ValidationResponse::userAgreementVersion));
+}
+const char* CValidate::GetUserAgreementText() {
+  return _TmpText(zukr::RecordText(validation.get(), ValidationResponse::userAgreementText));
+}
 
 int CValidate::_Call() {
-  return _CallForJson(
-      kOperations[OrbelOperation::Validate], zukr::TextInputs(serializedJson), [this] { validation.reset(); },
+  return Access::CallForJson(
+      *this, kOperations[OrbelOperation::Validate], zukr::TextInputs(serializedJson), [this] { validation.reset(); },
       [this](const web::json::value& body) {
         validation = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kValidationResponse));
       });

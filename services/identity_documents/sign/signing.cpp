@@ -1,9 +1,9 @@
 // The signing service's four operations, each one row of the table below over the one
 // course of the credential operations.
 #include "ZUKR_Sign.h"
+#include "framework/credentials/credential_operation.h"
 #include "framework/credentials/credential_operation_members.h"
 #include "framework/http/text_inputs.h"
-#include "framework/http/text_operation.h"
 #include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/settings/service_settings.h"
@@ -51,6 +51,13 @@ constexpr zukr::RecordField kDocumentStatus[] = {
 };
 static_assert(zukr::InMemberOrder(kDocumentStatus), "DocumentStatus");
 
+// Invitation i of a document status; null past the last one or without a status.
+const zukr::Record* Invitation(const zukr::Record* status, unsigned int i) {
+  return zukr::EntryAt(zukr::RecordList(status, DocumentStatus::invitations), i);
+}
+
+using zukr::credentials::Access;
+
 }  // namespace
 
 ZUKR_SERVICE_SETTINGS_IMPL(ZUKRSignMiscFunc, kSection);
@@ -61,14 +68,14 @@ ZUKR_CREDENTIAL_OPERATION_MEMBERS(CHasAccessToOrganization, kSection, kServiceId
 void CHasAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CHasAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CHasAccessToOrganization::_Call() {
-  return _CallForText(kOperations[SignOperation::HasAccess], zukr::TextInputs(orgNo), result);
+  return Access::CallForText(*this, kOperations[SignOperation::HasAccess], zukr::TextInputs(orgNo), result);
 }
 
 ZUKR_CREDENTIAL_OPERATION_MEMBERS(CRequestAccessToOrganization, kSection, kServiceId);
 void CRequestAccessToOrganization::SetOrgNo(const char* value) { _AssignMember(orgNo, value); }
 const char* CRequestAccessToOrganization::GetResult() { return result ? result->c_str() : nullptr; }
 int CRequestAccessToOrganization::_Call() {
-  return _CallForText(kOperations[SignOperation::RequestAccess], zukr::TextInputs(orgNo), result);
+  return Access::CallForText(*this, kOperations[SignOperation::RequestAccess], zukr::TextInputs(orgNo), result);
 }
 
 // ---- documents -------------------------------------------------------------------
@@ -77,7 +84,8 @@ ZUKR_CREDENTIAL_OPERATION_MEMBERS(CCreateSignDocument, kSection, kServiceId);
 void CCreateSignDocument::SetSerializedJson(const char* json) { _AssignMember(serializedJson, json); }
 const char* CCreateSignDocument::GetResult() { return result ? result->c_str() : nullptr; }
 int CCreateSignDocument::_Call() {
-  return _CallForText(kOperations[SignOperation::CreateDocument], zukr::TextInputs(serializedJson), result);
+  return Access::CallForText(*this, kOperations[SignOperation::CreateDocument], zukr::TextInputs(serializedJson),
+                             result);
 }
 
 ZUKR_CREDENTIAL_OPERATION_MEMBERS(CGetDocumentStatus, kSection, kServiceId);
@@ -98,19 +106,19 @@ int CGetDocumentStatus::GetHttpStatusCode() {
 unsigned int CGetDocumentStatus::GetNumberOfDocumentStatusResponses() {
   return zukr::EntryCount(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations));
 }
-const char* CGetDocumentStatus::_InvitationText(unsigned int i, int member) {
-  return _TmpText(
-      zukr::RecordText(zukr::EntryAt(zukr::RecordList(documentStatus.get(), DocumentStatus::invitations), i), member));
+const char* CGetDocumentStatus::GetEmail(unsigned int i) {
+  return _TmpText(zukr::RecordText(Invitation(documentStatus.get(), i), InvitationStatus::signedByEmail));
 }
-const char* CGetDocumentStatus::GetEmail(unsigned int i) { return _InvitationText(i, InvitationStatus::signedByEmail); }
-const char* CGetDocumentStatus::GetStatus(unsigned int i) { return _InvitationText(i, InvitationStatus::status); }
+const char* CGetDocumentStatus::GetStatus(unsigned int i) {
+  return _TmpText(zukr::RecordText(Invitation(documentStatus.get(), i), InvitationStatus::status));
+}
 const char* CGetDocumentStatus::GetSignDate(unsigned int i) {
-  return _InvitationText(i, InvitationStatus::signedOnDate);
+  return _TmpText(zukr::RecordText(Invitation(documentStatus.get(), i), InvitationStatus::signedOnDate));
 }
 
 int CGetDocumentStatus::_Call() {
-  return _CallForJson(
-      kOperations[SignOperation::DocumentStatus], zukr::TextInputs(documentSubmissionId),
+  return Access::CallForJson(
+      *this, kOperations[SignOperation::DocumentStatus], zukr::TextInputs(documentSubmissionId),
       [this] { documentStatus.reset(); },
       [this](const web::json::value& body) {
         documentStatus = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kDocumentStatus));
