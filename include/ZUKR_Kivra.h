@@ -11,12 +11,11 @@
 #include "ZUKRBase.h"
 #include "ZUKRServiceUrl.h"
 
-class JsonCommand;
-enum class RestMethod : int;
 namespace zukr {
-class AnswerCourse;
 struct Record;
-struct RecordTable;
+namespace kivra {
+struct Access;
+}  // namespace kivra
 }  // namespace zukr
 
 namespace ZUKR_Kivra {
@@ -55,23 +54,16 @@ class ZUKRCOMM_EXPORT ZUKRKivraBase : public ZUKRestBase {
   int _PreCreateClient();
   void _InitBaseUrl();
 
-  // The course of every _Call. result (may be null) and the error record are dropped first;
-  // a 2xx answer is read into *result through answer (strict: strict lists) or ignored when
-  // answer is null; any other status goes to the error record and the error map.
-  ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, const JsonCommand& command, RestMethod method,
-                                   ZUKROwned<zukr::Record>* result = nullptr, const zukr::RecordTable* answer = nullptr,
-                                   bool strict = false);
-  // The failed answer into the error record; the error map's code (refined for 966 and 967).
-  ZUKRCOMM_NO_EXPORT int _ReadKivraError(const zukr::AnswerCourse& course);
-  // A text member of a record as the wide getters return it; null without the record.
-  ZUKRCOMM_NO_EXPORT const wchar_t* _RecordWide(const zukr::Record* record, int member);
-
   ZUKRServiceUrl service;  // baseUrl and lookupError of "KivraService" / "BaseUrl.KivraService"
   ZUKRText authorizationType;
   ZUKRText authorization;
   ZUKRText customerId;
   bool usesAuthorization = true;
   ZUKROwned<zukr::Record> error;  // KivraErrorRecord
+
+ private:
+  // The namespace's call course (services/receivables/kivra/kivra_base.h).
+  friend struct zukr::kivra::Access;
 };
 
 // ---- Tenant and agreements ------------------------------------------------

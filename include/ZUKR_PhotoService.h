@@ -7,23 +7,15 @@
 // service's error map.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "ZUKRBase.h"
 #include "ZUKRServiceUrl.h"
 
-class JsonCommand;
-enum class RestMethod : int;
-namespace web {
-namespace json {
-class value;
-}
-}  // namespace web
 namespace zukr {
 namespace photoservice {
-struct FilterAccess;
-}
+struct Access;
+}  // namespace photoservice
 }  // namespace zukr
 
 namespace ZUKR_PhotoService {
@@ -61,7 +53,7 @@ class ZUKRCOMM_EXPORT CPSDocumentFilter {
   CPSDocumentFilter Or(const CPSDocumentFilter& other) const;
 
  private:
-  friend struct zukr::photoservice::FilterAccess;
+  friend struct zukr::photoservice::Access;
   CPSDocumentFilter(const CPSDocumentFilter& left, const CPSDocumentFilter& right, bool conjunction);
 
   ZUKROwned<FilterNode> node;
@@ -136,13 +128,6 @@ class ZUKRCOMM_EXPORT ZUKRPhotoServiceBase : public ZUKRestBase {
  protected:
   bool _UsesToken() override;
 
-  // Sends the command with the runner of method (Post: RunPostJson, Put: RunPutJson, Get and
-  // Delete: RunCall), logs, and on exactly 200 hands the body to read (none: nothing read;
-  // an unreadable body or a throw gives 898). Any other status: the error map's code.
-  using AnswerReader = std::function<void(const web::json::value& body)>;
-  ZUKRCOMM_NO_EXPORT int _Exchange(const char* className, JsonCommand& command, RestMethod method,
-                                   const AnswerReader& read);
-
   // Wide texts are kept as the library's wide text (UTF-8).
   std::string companyId;
   std::string programName;
@@ -150,6 +135,10 @@ class ZUKRCOMM_EXPORT ZUKRPhotoServiceBase : public ZUKRestBase {
   ZUKROwned<std::string> authorizationType;
   ZUKROwned<std::string> authorization;
   ZUKRServiceUrl service;  // baseUrl and lookupError of "PhotoService" / "BaseUrl.Scanner"
+
+ private:
+  // The namespace's call course (services/identity_documents/photoservice/photo_records.h).
+  friend struct zukr::photoservice::Access;
 };
 
 // The documents that match a filter, one page at a time (pages numbered from 0, 100

@@ -152,7 +152,7 @@ CPSDocumentFilter CPSDocumentFilter::Or(const CPSDocumentFilter& other) const {
 namespace zukr {
 namespace photoservice {
 
-web::json::value FilterAccess::Json(const ZUKR_PhotoService::CPSDocumentFilter& filter) {
+web::json::value Access::Json(const ZUKR_PhotoService::CPSDocumentFilter& filter) {
   return ZUKR_PhotoService::NodeJson(*filter.node);
 }
 

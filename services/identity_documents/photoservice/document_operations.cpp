@@ -11,8 +11,11 @@
 #include "framework/http/url_encoding.h"
 #include "framework/json/json_readers.h"
 #include "framework/text/text_conversion.h"
+#include "services/identity_documents/photoservice/photo_records.h"
 
 namespace ZUKR_PhotoService {
+
+using zukr::photoservice::Access;
 namespace {
 
 utility::string_t DocumentPath(const utility::string_t& id) { return U("document/") + zukr::EncodePathSegment(id); }
@@ -86,7 +89,7 @@ const wchar_t* ZUKRGetDocumentURL::GetContentType() const { return TextOrNull(do
 int ZUKRGetDocumentURL::_Call() {
   documentUrl.reset();
   documentContentType.reset();
-  return _Exchange("ZUKRGetDocumentURL", *command, RestMethod::Get, [this](const web::json::value& body) {
+  return Access::Exchange(*this, "ZUKRGetDocumentURL", *command, RestMethod::Get, [this](const web::json::value& body) {
     documentUrl = WideField(body, U("fileUrl"));
     documentContentType = WideField(body, U("contentType"));
   });
@@ -110,7 +113,7 @@ int ZUKRPutDocument::_PreCall() {
   if (code != 0) return code;
   return command->documentId.empty() ? 666 : 0;
 }
-int ZUKRPutDocument::_Call() { return _Exchange("ZUKRPutDocument", *command, RestMethod::Put, nullptr); }
+int ZUKRPutDocument::_Call() { return Access::Exchange(*this, "ZUKRPutDocument", *command, RestMethod::Put, nullptr); }
 
 // ---- ZUKRDeleteDocument ----------------------------------------------------
 
@@ -126,6 +129,8 @@ int ZUKRDeleteDocument::_PreCall() {
   if (code != 0) return code;
   return command->documentId.empty() ? 666 : 0;
 }
-int ZUKRDeleteDocument::_Call() { return _Exchange("ZUKRDeleteDocument", *command, RestMethod::Delete, nullptr); }
+int ZUKRDeleteDocument::_Call() {
+  return Access::Exchange(*this, "ZUKRDeleteDocument", *command, RestMethod::Delete, nullptr);
+}
 
 }  // namespace ZUKR_PhotoService

@@ -1,14 +1,18 @@
 // What the scanned-document operations share inside the library: the filter's nodes and
-// their JSON form, the document record with its field table, and a search page.
+// their JSON form, the document record with its field table, a search page, and the one
+// course of every _Call.
 #pragma once
 
 #include <cpprest/json.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ZUKR_PhotoService.h"
+#include "framework/http/json_command.h"
+#include "framework/http/rest_client.h"
 #include "framework/json/record_table.h"
 
 namespace ZUKR_PhotoService {
@@ -87,7 +91,15 @@ struct SearchPageResult {
 namespace zukr {
 namespace photoservice {
 
-struct FilterAccess {
+struct Access {
+  using AnswerReader = std::function<void(const web::json::value& body)>;
+
+  // Sends the command with the runner of method (Post: RunPostJson, Put: RunPutJson, Get and
+  // Delete: RunCall), logs, and on exactly 200 hands the body to read (none: nothing read;
+  // an unreadable body or a throw gives 898). Any other status: the error map's code.
+  static int Exchange(ZUKR_PhotoService::ZUKRPhotoServiceBase& operation, const char* className, JsonCommand& command,
+                      RestMethod method, const AnswerReader& read);
+
   // The value of a search body's "filter": null for an empty filter.
   static web::json::value Json(const ZUKR_PhotoService::CPSDocumentFilter& filter);
 };

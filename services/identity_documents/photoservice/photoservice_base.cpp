@@ -15,6 +15,7 @@
 #include "framework/settings/log.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
+#include "services/identity_documents/photoservice/photo_records.h"
 
 namespace ZUKR_PhotoService {
 namespace {
@@ -122,38 +123,44 @@ int ZUKRPhotoServiceBase::_ReInitBaseUrl(int error) { return service._ReInitBase
 int ZUKRPhotoServiceBase::_PreCreateClient() { return service._PreCreateClient(); }
 void ZUKRPhotoServiceBase::_InitBaseUrl() { service._InitBaseUrl(); }
 
-int ZUKRPhotoServiceBase::_Exchange(const char* className, JsonCommand& command, RestMethod method,
-                                    const AnswerReader& read) {
-  zukr::AnswerCourse course("ZUKR_PhotoService", className, service.baseUrl.get(), command.GetPath());
+}  // namespace ZUKR_PhotoService
+
+namespace zukr {
+namespace photoservice {
+
+int Access::Exchange(ZUKR_PhotoService::ZUKRPhotoServiceBase& operation, const char* className, JsonCommand& command,
+                     RestMethod method, const AnswerReader& read) {
+  const ZUKRString* baseUrl = operation.service.baseUrl.get();
+  AnswerCourse course("ZUKR_PhotoService", className, baseUrl, command.GetPath());
   const utility::string_t& path = course.LoggedPath();
-  const ZUKRString* baseUrl = service.baseUrl.get();
+  ZUKRestClient& client = *operation.client;
   int code = 0;
   switch (method) {
     case RestMethod::Post:
-      code = zukr::RunPostJson(course.Context(), course.Response(), *client, command, path, baseUrl);
+      code = RunPostJson(course.Context(), course.Response(), client, command, path, baseUrl);
       break;
     case RestMethod::Put:
-      code = zukr::RunPutJson(course.Context(), course.Response(), *client, command, path, baseUrl);
+      code = RunPutJson(course.Context(), course.Response(), client, command, path, baseUrl);
       break;
     case RestMethod::Delete:
-      code = zukr::RunCall(course.Context(), course.Response(), *client, command, method, "Delete", path, baseUrl);
+      code = RunCall(course.Context(), course.Response(), client, command, method, "Delete", path, baseUrl);
       break;
     default:
-      code = zukr::RunCall(course.Context(), course.Response(), *client, command, RestMethod::Get, "GetJson", path,
-                           baseUrl);
+      code = RunCall(course.Context(), course.Response(), client, command, RestMethod::Get, "GetJson", path, baseUrl);
       break;
   }
   if (code != 0) return code;
 
-  const int status = course.Store(httpStatus, reasonPhrase);
+  const int status = course.Store(operation.httpStatus, operation.reasonPhrase);
   if (status == 200) return read ? course.ParseSuccess(read) : 0;
 
-  const PhotoErrorRecord error = MapFailedAnswer(course, status);
+  const ZUKR_PhotoService::PhotoErrorRecord error = ZUKR_PhotoService::MapFailedAnswer(course, status);
   if (error.code != 0) {
-    if (!error.message.empty()) zukr::WriteLogLine(zukr::WideToAnsi(error.message).c_str(), course.Context());
-    if (!error.logId.empty()) zukr::WriteLogLine(zukr::WideToAnsi(error.logId).c_str(), course.Context());
+    if (!error.message.empty()) WriteLogLine(WideToAnsi(error.message).c_str(), course.Context());
+    if (!error.logId.empty()) WriteLogLine(WideToAnsi(error.logId).c_str(), course.Context());
   }
   return error.code;
 }
 
-}  // namespace ZUKR_PhotoService
+}  // namespace photoservice
+}  // namespace zukr

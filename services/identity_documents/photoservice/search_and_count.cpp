@@ -12,6 +12,8 @@
 
 namespace ZUKR_PhotoService {
 
+using zukr::photoservice::Access;
+
 class CSearchDocumentCmd : public JsonCommand {
  public:
   CSearchDocumentCmd(int size, std::vector<utility::string_t> names) : pageSize(size), fields(std::move(names)) {}
@@ -20,7 +22,7 @@ class CSearchDocumentCmd : public JsonCommand {
     web::json::value body = web::json::value::object(true);
     body[U("pageNumber")] = web::json::value::number(pageNumber);
     body[U("pageSize")] = web::json::value::number(pageSize);
-    body[U("filter")] = zukr::photoservice::FilterAccess::Json(filter);
+    body[U("filter")] = Access::Json(filter);
     // A fixed order, so that consecutive pages do not overlap while the data stays as it is.
     web::json::value sort = web::json::value::array(2);
     const char* const properties[] = {"changedDate", "id"};
@@ -97,13 +99,14 @@ bool ZUKRSearchDocument::NextPage() {
 
 int ZUKRSearchDocument::_Call() {
   pageResult.reset();
-  return _Exchange("ZUKRSearchDocument", *command, RestMethod::Post, [this](const web::json::value& body) {
-    pageResult = ZUKROwned<SearchPageResult>(ReadPage(body));
-    // Only the number of documents received is asked for: no copies of them are kept.
-    const std::size_t received = pageResult->documents.size();
-    const std::size_t room = static_cast<std::size_t>(INT_MAX - fetchedCount);
-    fetchedCount = received < room ? fetchedCount + static_cast<int>(received) : INT_MAX;
-  });
+  return Access::Exchange(*this, "ZUKRSearchDocument", *command, RestMethod::Post,
+                          [this](const web::json::value& body) {
+                            pageResult = ZUKROwned<SearchPageResult>(ReadPage(body));
+                            // Only the number of documents received is asked for: no copies of them are kept.
+                            const std::size_t received = pageResult->documents.size();
+                            const std::size_t room = static_cast<std::size_t>(INT_MAX - fetchedCount);
+                            fetchedCount = received < room ? fetchedCount + static_cast<int>(received) : INT_MAX;
+                          });
 }
 
 // ---- ZUKRCountDocuments ----------------------------------------------------
@@ -119,10 +122,11 @@ int ZUKRCountDocuments::TotalCount() const { return totalCount; }
 
 int ZUKRCountDocuments::_Call() {
   totalCount = -1;
-  return _Exchange("ZUKRCountDocuments", *command, RestMethod::Post, [this](const web::json::value& body) {
-    const web::json::value* total = zukr::FindJsonField(body, U("TotalCount"));
-    if (total && total->is_number()) totalCount = zukr::JsonNumberAsInt(*total);
-  });
+  return Access::Exchange(*this, "ZUKRCountDocuments", *command, RestMethod::Post,
+                          [this](const web::json::value& body) {
+                            const web::json::value* total = zukr::FindJsonField(body, U("TotalCount"));
+                            if (total && total->is_number()) totalCount = zukr::JsonNumberAsInt(*total);
+                          });
 }
 
 }  // namespace ZUKR_PhotoService

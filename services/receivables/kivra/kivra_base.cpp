@@ -1,6 +1,8 @@
 // The mailbox service base: authorization and customer id, base URL and client, the
 // service's error record, its error map with the refinement by Kivra's own error number,
 // and the one course that every operation's _Call follows.
+#include "services/receivables/kivra/kivra_base.h"
+
 #include <exception>
 
 #include "ZUKR_Kivra.h"
@@ -16,6 +18,8 @@
 #include "framework/text/text_conversion.h"
 
 namespace ZUKR_Kivra {
+
+using zukr::kivra::Access;
 namespace {
 
 constexpr const char* kSection = "KivraService";
@@ -122,14 +126,14 @@ bool ZUKRKivraBase::SetAuthorizationType(const char* type) { return _AssignMembe
 bool ZUKRKivraBase::SetAuthorization(const char* credentials) { return _AssignMember(authorization, credentials); }
 void ZUKRKivraBase::SetCustomerId(const wchar_t* id) { _AssignMember(customerId, id); }
 
-const wchar_t* ZUKRKivraBase::GetError_Type() { return _RecordWide(error.get(), KivraErrorRecord::Type); }
-const wchar_t* ZUKRKivraBase::GetError_Title() { return _RecordWide(error.get(), KivraErrorRecord::Title); }
-const wchar_t* ZUKRKivraBase::GetError_TraceId() { return _RecordWide(error.get(), KivraErrorRecord::TraceId); }
-int ZUKRKivraBase::GetError_KivraError() { return zukr::RecordInt(error.get(), KivraErrorRecord::KivraError); }
-
-const wchar_t* ZUKRKivraBase::_RecordWide(const zukr::Record* record, int member) {
-  return _TmpWideText(zukr::RecordText(record, member));
+const wchar_t* ZUKRKivraBase::GetError_Type() { return Access::RecordWide(*this, error.get(), KivraErrorRecord::Type); }
+const wchar_t* ZUKRKivraBase::GetError_Title() {
+  return Access::RecordWide(*this, error.get(), KivraErrorRecord::Title);
 }
+const wchar_t* ZUKRKivraBase::GetError_TraceId() {
+  return Access::RecordWide(*this, error.get(), KivraErrorRecord::TraceId);
+}
+int ZUKRKivraBase::GetError_KivraError() { return zukr::RecordInt(error.get(), KivraErrorRecord::KivraError); }
 
 bool ZUKRKivraBase::_UsesToken() { return false; }
 
@@ -154,35 +158,52 @@ int ZUKRKivraBase::_ReInitBaseUrl(int code) { return service._ReInitBaseUrl(code
 int ZUKRKivraBase::_PreCreateClient() { return service._PreCreateClient(); }
 void ZUKRKivraBase::_InitBaseUrl() { service._InitBaseUrl(); }
 
-int ZUKRKivraBase::_Exchange(const char* className, const JsonCommand& command, RestMethod method,
-                             ZUKROwned<zukr::Record>* result, const zukr::RecordTable* answer, bool strict) {
+}  // namespace ZUKR_Kivra
+
+namespace zukr {
+namespace kivra {
+
+using ZUKR_Kivra::ZUKRKivraBase;
+
+int Access::Exchange(ZUKRKivraBase& operation, const char* className, const JsonCommand& command, RestMethod method,
+                     ZUKROwned<Record>* result, const RecordTable* answer, bool strict) {
   if (result) result->reset();
-  error.reset();
-  zukr::AnswerCourse course("ZUKR_Kivra", className, service.baseUrl.get(), command.GetPath());
-  int code = zukr::RunCall(course.Context(), course.Response(), *client, command, method, LabelOf(method),
-                           course.LoggedPath(), service.baseUrl.get());
+  operation.error.reset();
+  const ZUKRString* baseUrl = operation.service.baseUrl.get();
+  AnswerCourse course("ZUKR_Kivra", className, baseUrl, command.GetPath());
+  int code = RunCall(course.Context(), course.Response(), *operation.client, command, method,
+                     ZUKR_Kivra::LabelOf(method), course.LoggedPath(), baseUrl);
   if (code != 0) return code;
-  if (!zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase))) return _ReadKivraError(course);
+  if (!IsSuccessStatus(course.Store(operation.httpStatus, operation.reasonPhrase))) {
+    return ReadKivraError(operation, course);
+  }
   if (!result || !answer) return 0;
   return course.ParseSuccess([&](const web::json::value& body) {
-    *result = ZUKROwned<zukr::Record>(strict ? zukr::ReadRecordStrict(body, *answer) : zukr::ReadRecord(body, *answer));
+    *result = ZUKROwned<Record>(strict ? ReadRecordStrict(body, *answer) : ReadRecord(body, *answer));
   });
 }
 
-int ZUKRKivraBase::_ReadKivraError(const zukr::AnswerCourse& course) {
-  const zukr::ServiceErrorMap& map = KivraErrorMap();
+const wchar_t* Access::RecordWide(ZUKRKivraBase& operation, const Record* record, int member) {
+  return operation._TmpWideText(RecordText(record, member));
+}
+
+int Access::ReadKivraError(ZUKRKivraBase& operation, const AnswerCourse& course) {
+  using ZUKR_Kivra::KivraErrorRecord;
+  const ServiceErrorMap& map = ZUKR_Kivra::KivraErrorMap();
+  const int status = operation.httpStatus;
   web::json::value body;
-  if (!course.ReadJson(body, " [extract_error]")) return map.Lookup(utility::string_t(), httpStatus);
-  error = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kKivraErrorRecord));
-  zukr::LogJsonValue(body, course.Context());
+  if (!course.ReadJson(body, " [extract_error]")) return map.Lookup(utility::string_t(), status);
+  operation.error = ZUKROwned<Record>(ReadRecord(body, ZUKR_Kivra::kKivraErrorRecord));
+  LogJsonValue(body, course.Context());
   try {
     // Checked access: a body without a textual "type" is an unreadable error body.
     const utility::string_t type = body.at(U("type")).as_string();
-    return Refine(map.Lookup(type, httpStatus), zukr::RecordInt(error.get(), KivraErrorRecord::KivraError));
+    return ZUKR_Kivra::Refine(map.Lookup(type, status), RecordInt(operation.error.get(), KivraErrorRecord::KivraError));
   } catch (const std::exception& failure) {
     course.LogFailure(" [extract_error]", failure);
-    return map.Lookup(utility::string_t(), httpStatus);
+    return map.Lookup(utility::string_t(), status);
   }
 }
 
-}  // namespace ZUKR_Kivra
+}  // namespace kivra
+}  // namespace zukr

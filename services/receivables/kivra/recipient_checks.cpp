@@ -12,8 +12,11 @@
 #include "framework/json/record_table.h"
 #include "framework/text/empty_text.h"
 #include "framework/text/text_conversion.h"
+#include "services/receivables/kivra/kivra_base.h"
 
 namespace ZUKR_Kivra {
+
+using zukr::kivra::Access;
 namespace {
 
 constexpr int kIdentifiers = 0;  // the one member of an answer
@@ -85,7 +88,7 @@ int CUserRecipiantAvailable::_PreCall() {
   return ZUKRKivraBase::_PreCall();
 }
 int CUserRecipiantAvailable::_Call() {
-  return _Exchange("CUserRecipiantAvailable", *command, RestMethod::Post, &result, &kSsnsTable, true);
+  return Access::Exchange(*this, "CUserRecipiantAvailable", *command, RestMethod::Post, &result, &kSsnsTable, true);
 }
 
 // ---- CRecipiantAvailableUser -----------------------------------------------
@@ -106,7 +109,7 @@ int CRecipiantAvailableUser::_PreCall() {
   return ZUKRKivraBase::_PreCall();
 }
 int CRecipiantAvailableUser::_Call() {
-  return _Exchange("CRecipiantAvailableUser", *command, RestMethod::Post, &result, &kListTable, true);
+  return Access::Exchange(*this, "CRecipiantAvailableUser", *command, RestMethod::Post, &result, &kListTable, true);
 }
 
 }  // namespace ZUKR_Kivra

@@ -15,8 +15,11 @@
 #include "framework/http/rest_client.h"
 #include "framework/platform/user_files.h"
 #include "framework/text/text_conversion.h"
+#include "services/receivables/kivra/kivra_base.h"
 
 namespace ZUKR_Kivra {
+
+using zukr::kivra::Access;
 namespace {
 
 struct SendText {
@@ -277,6 +280,6 @@ int CUserSendContent::_PreCall() {
   const int code = command->Check();
   return code != 0 ? code : ZUKRKivraBase::_PreCall();
 }
-int CUserSendContent::_Call() { return _Exchange("CUserSendContent", *command, RestMethod::Post); }
+int CUserSendContent::_Call() { return Access::Exchange(*this, "CUserSendContent", *command, RestMethod::Post); }
 
 }  // namespace ZUKR_Kivra

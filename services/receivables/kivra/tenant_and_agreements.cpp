@@ -10,8 +10,11 @@
 #include "framework/json/entry_count.h"
 #include "framework/json/record_table.h"
 #include "framework/text/text_conversion.h"
+#include "services/receivables/kivra/kivra_base.h"
 
 namespace ZUKR_Kivra {
+
+using zukr::kivra::Access;
 namespace {
 
 // One text of a tenant command: its JSON key and the code an empty value gives. The checks
@@ -222,7 +225,7 @@ int CActivate::_PreCall() {
   const int code = command->Check();
   return code != 0 ? code : ZUKRKivraBase::_PreCall();
 }
-int CActivate::_Call() { return _Exchange("CActivate", *command, RestMethod::Post); }
+int CActivate::_Call() { return Access::Exchange(*this, "CActivate", *command, RestMethod::Post); }
 
 // ---- CAproveAgreements -----------------------------------------------------
 
@@ -248,7 +251,7 @@ int CAproveAgreements::_PreCall() {
   const int code = command->Check();
   return code != 0 ? code : ZUKRKivraBase::_PreCall();
 }
-int CAproveAgreements::_Call() { return _Exchange("CAproveAgreements", *command, RestMethod::Post); }
+int CAproveAgreements::_Call() { return Access::Exchange(*this, "CAproveAgreements", *command, RestMethod::Post); }
 
 // ---- CUpdateTenant ---------------------------------------------------------
 
@@ -271,7 +274,7 @@ int CUpdateTenant::_PreCall() {
   const int code = command->Check();
   return code != 0 ? code : ZUKRKivraBase::_PreCall();
 }
-int CUpdateTenant::_Call() { return _Exchange("CUpdateTenant", *command, RestMethod::Patch); }
+int CUpdateTenant::_Call() { return Access::Exchange(*this, "CUpdateTenant", *command, RestMethod::Patch); }
 
 // ---- CGetPriceList ---------------------------------------------------------
 
@@ -282,7 +285,7 @@ CGetPriceList::~CGetPriceList() = default;
 
 unsigned int CGetPriceList::GetNumberOfItems() { return CountOf(result); }
 const wchar_t* CGetPriceList::GetId(unsigned int index) {
-  return _RecordWide(RowOf(result, index), KivraPriceItem::Id);
+  return Access::RecordWide(*this, RowOf(result, index), KivraPriceItem::Id);
 }
 double CGetPriceList::GetUnitPrice(unsigned int index) {
   return zukr::RecordDouble(RowOf(result, index), KivraPriceItem::UnitPrice);
@@ -290,7 +293,7 @@ double CGetPriceList::GetUnitPrice(unsigned int index) {
 
 int CGetPriceList::_Call() {
   const CGetPriceListCmd command;
-  return _Exchange("CGetPriceList", command, RestMethod::Get, &result, &kPriceListTable);
+  return Access::Exchange(*this, "CGetPriceList", command, RestMethod::Get, &result, &kPriceListTable);
 }
 
 // ---- CGetAgreements --------------------------------------------------------
@@ -302,15 +305,15 @@ CGetAgreements::~CGetAgreements() = default;
 
 unsigned int CGetAgreements::GetNumberOfItems() { return CountOf(result); }
 const wchar_t* CGetAgreements::GetId(unsigned int index) {
-  return _RecordWide(RowOf(result, index), KivraAgreement::Id);
+  return Access::RecordWide(*this, RowOf(result, index), KivraAgreement::Id);
 }
 const wchar_t* CGetAgreements::GetUrl(unsigned int index) {
-  return _RecordWide(RowOf(result, index), KivraAgreement::Url);
+  return Access::RecordWide(*this, RowOf(result, index), KivraAgreement::Url);
 }
 
 int CGetAgreements::_Call() {
   const CGetAgreementsCmd command;
-  return _Exchange("CGetAgreements", command, RestMethod::Get, &result, &kAgreementsTable);
+  return Access::Exchange(*this, "CGetAgreements", command, RestMethod::Get, &result, &kAgreementsTable);
 }
 
 // ---- CGetAgreementsToApprove -----------------------------------------------
@@ -322,10 +325,10 @@ CGetAgreementsToApprove::~CGetAgreementsToApprove() = default;
 
 unsigned int CGetAgreementsToApprove::GetNumberOfItems() { return CountOf(result); }
 const wchar_t* CGetAgreementsToApprove::GetId(unsigned int index) {
-  return _RecordWide(RowOf(result, index), KivraAgreementToApprove::Id);
+  return Access::RecordWide(*this, RowOf(result, index), KivraAgreementToApprove::Id);
 }
 const wchar_t* CGetAgreementsToApprove::GetUrl(unsigned int index) {
-  return _RecordWide(RowOf(result, index), KivraAgreementToApprove::Url);
+  return Access::RecordWide(*this, RowOf(result, index), KivraAgreementToApprove::Url);
 }
 bool CGetAgreementsToApprove::GetApproved(unsigned int index) {
   return zukr::RecordBool(RowOf(result, index), KivraAgreementToApprove::Approved);
@@ -333,7 +336,8 @@ bool CGetAgreementsToApprove::GetApproved(unsigned int index) {
 
 int CGetAgreementsToApprove::_Call() {
   const CGetAgreementsToAproveCmd command;
-  return _Exchange("CGetAgreementsToApprove", command, RestMethod::Get, &result, &kAgreementsToApproveTable);
+  return Access::Exchange(*this, "CGetAgreementsToApprove", command, RestMethod::Get, &result,
+                          &kAgreementsToApproveTable);
 }
 
 }  // namespace ZUKR_Kivra

@@ -19,7 +19,7 @@ using ZUKR_PhotoService::CPSDocumentFilter;
 using ZUKR_PhotoService::DocumentType;
 using Type = CPSDocumentFilter::FilterType;
 
-web::json::value JsonOf(const CPSDocumentFilter& filter) { return zukr::photoservice::FilterAccess::Json(filter); }
+web::json::value JsonOf(const CPSDocumentFilter& filter) { return zukr::photoservice::Access::Json(filter); }
 
 std::string Condition(const std::string& type, const std::string& property, const std::string& value) {
   return R"({"filtertype":"PropertyFilterOf)" + type + R"(","property":")" + property +
