@@ -7,7 +7,6 @@
 #pragma once
 
 #include <forward_list>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,10 @@
 #include "ZUKRServiceUrl.h"
 #include "ZUKRUsesUserData.h"
 
-class JsonCommand;
-enum class RestMethod : int;
 namespace zukr {
-class AnswerCourse;
 struct Record;
 namespace gateway {
+struct Access;
 struct CGWBilformansvardeBerakningsunderlag;
 struct CAGIValidationResult;
 }  // namespace gateway
@@ -52,22 +49,12 @@ class ZUKRCOMM_EXPORT ZUKRGwApiBase : public ZUKRUsesCredentials {
   virtual int _CreateClient();
   int _PreCreateClient();
 
-  // The same client sending "Content-Type: application/xml" whatever the body.
-  ZUKRCOMM_NO_EXPORT int _CreateXmlClient();
-  using SuccessReader = std::function<int(const zukr::AnswerCourse& course)>;
-  // The course of every _Call: send through RunCall, store and log the status; 2xx: readSuccess
-  // (0 or 898); any other status: the error record replaced, ReasonToError().
-  ZUKRCOMM_NO_EXPORT int _Exchange(const char* context, RestMethod method, const char* label,
-                                   const JsonCommand& command, const SuccessReader& readSuccess);
-  // The answer read as the error record, replacing the previous one (none when unreadable).
-  ZUKRCOMM_NO_EXPORT void _ReadErrorInfo(const zukr::AnswerCourse& course);
-  ZUKRCOMM_NO_EXPORT const char* _RowText(const std::vector<zukr::Record>* rows, unsigned int i, int member);
-  ZUKRCOMM_NO_EXPORT static int _RowInt(const std::vector<zukr::Record>* rows, unsigned int i, int member,
-                                        int otherwise);
-  ZUKRCOMM_NO_EXPORT static unsigned int _RowCount(const std::vector<zukr::Record>* rows);
-
   ZUKRServiceUrl service;             // baseUrl and lookupError of "VeskGateway"
   ZUKROwned<zukr::Record> errorInfo;  // CGwErrorInfo
+
+ private:
+  // The namespace's call machinery (services/payroll/onpremgwapi/gateway_base.h).
+  friend struct zukr::gateway::Access;
 };
 
 // ---- Employer declaration (AGI) ----------------------------------------------------
@@ -126,11 +113,13 @@ class ZUKRCOMM_EXPORT CGetAGILink : public ZUKRGwApiBase {
  protected:
   int _PreCall() override;
   int _Call() override;
-  ZUKRCOMM_NO_EXPORT const char* _LinkText(int member);
 
   ZUKRText pathPart1;
   ZUKRText pathPart2;
   ZUKROwned<zukr::Record> linkResult;  // CAGILinkResult
+
+ private:
+  friend struct zukr::gateway::Access;
 };
 
 // ---- Tax-deduction decisions (FOS) -------------------------------------------------
@@ -259,12 +248,13 @@ class ZUKRCOMM_EXPORT CGWBilformanBeraknaFormansvarde : public ZUKRGwApiBase {
  protected:
   int _PreCall() override;
   int _Call() override;
-  ZUKRCOMM_NO_EXPORT void _SetText(int field, const char* text);
-  ZUKRCOMM_NO_EXPORT void _SetNumber(int field, int value);
 
   ZUKROwned<zukr::gateway::CGWBilformansvardeBerakningsunderlag> current;
   ZUKROwned<std::vector<zukr::gateway::CGWBilformansvardeBerakningsunderlag>> underlag;  // CGWUploadBilformansvarden
   ZUKROwned<std::vector<zukr::Record>> formansvarden;                                    // CBilformansvarde rows
+
+ private:
+  friend struct zukr::gateway::Access;
 };
 
 }  // namespace ZUKR_OnPremGWApi

@@ -7,8 +7,11 @@
 #include "ZUKRServiceSettings.h"
 #include "ZUKRServiceUrl.h"
 
-class JsonCommand;
-enum class RestMethod : int;
+namespace zukr {
+namespace payslipapi {
+struct Access;
+}  // namespace payslipapi
+}  // namespace zukr
 
 namespace ZUKR_PayslipApi {
 
@@ -34,17 +37,15 @@ class ZUKRCOMM_EXPORT ZUKRPayslipApiBase : public ZUKRestBase {
   int _PreCall() override;
   int _ReInitBaseUri(int error) override;
 
-  // The inputs' checks both operations share (994, 993, 992), then the base's.
-  ZUKRCOMM_NO_EXPORT int _PreCallWith(const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json);
-  // The course of both _Calls.
-  ZUKRCOMM_NO_EXPORT int _Send(const char* context, const char* path, RestMethod method, const char* label,
-                               const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json);
-
   ZUKRText authorizationType;
   ZUKRText authorization;
   ZUKRServiceUrl service;  // baseUrl of "Payslip"
   ZUKRText resultBody;
   ZUKRText errorJsonBody;
+
+ private:
+  // The namespace's call machinery (services/payroll/payslipapi/payslip_base.h).
+  friend struct zukr::payslipapi::Access;
 };
 
 class ZUKRCOMM_EXPORT CUploadPayslip : public ZUKRPayslipApiBase {

@@ -190,6 +190,16 @@ std::vector<Record> ReadRows(const web::json::value& body, const char* key, cons
 }
 
 }  // namespace
+
+void Access::SetText(ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde& operation, int field, const char* text) {
+  operation._IniBerakningsunderlag();
+  if (text) operation._AssignMember(operation.current->texts[field], text);
+}
+void Access::SetNumber(ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde& operation, int field, int value) {
+  operation._IniBerakningsunderlag();
+  operation.current->numbers[field] = value;
+}
+
 }  // namespace gateway
 }  // namespace zukr
 
@@ -208,13 +218,13 @@ const char* CGWBilformanPing::GetPing() { return _TmpText(ping ? *ping : std::st
 
 int CGWBilformanPing::_Call() {
   CGWBilformanPingCommand command(CustomerIdQuery(customerId));
-  return _Exchange("ZUKR_OnPremGWApi::CGWBilformanPing::_Call()", RestMethod::Get, "Call(Get)", command,
-                   [this](const zukr::AnswerCourse& course) {
-                     ping.reset();
-                     return course.ParseSuccess([this](const web::json::value& body) {
-                       ping = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("message")));
-                     });
-                   });
+  return Access::Exchange(*this, "ZUKR_OnPremGWApi::CGWBilformanPing::_Call()", RestMethod::Get, "Call(Get)", command,
+                          [this](const zukr::AnswerCourse& course) {
+                            ping.reset();
+                            return course.ParseSuccess([this](const web::json::value& body) {
+                              ping = ZUKROwned<std::string>(zukr::ReadJsonString(body, U("message")));
+                            });
+                          });
 }
 
 // ---- CGWBilformanNybilspriser ----------------------------------------------------
@@ -236,21 +246,21 @@ void CGWBilformanNybilspriser::SetTillverkningsar(int year) {
   if (year >= -999 && year <= 9999) *tillverkningsar = std::to_string(year);
 }
 
-unsigned int CGWBilformanNybilspriser::GetNumberOfCars() { return _RowCount(bilmodeller.get()); }
+unsigned int CGWBilformanNybilspriser::GetNumberOfCars() { return Access::RowCount(bilmodeller.get()); }
 const char* CGWBilformanNybilspriser::GetModellkod(unsigned int i) {
-  return _RowText(bilmodeller.get(), i, CBilmodell::modellkod);
+  return Access::RowText(*this, bilmodeller.get(), i, CBilmodell::modellkod);
 }
 const char* CGWBilformanNybilspriser::GetModell(unsigned int i) {
-  return _RowText(bilmodeller.get(), i, CBilmodell::modell);
+  return Access::RowText(*this, bilmodeller.get(), i, CBilmodell::modell);
 }
 int CGWBilformanNybilspriser::GetNybilspris(unsigned int i) {
-  return _RowInt(bilmodeller.get(), i, CBilmodell::nybilspris, 0);
+  return Access::RowInt(bilmodeller.get(), i, CBilmodell::nybilspris, 0);
 }
 int CGWBilformanNybilspriser::GetTillverkningsar(unsigned int i) {
-  return _RowInt(bilmodeller.get(), i, CBilmodell::tillverkningsar, 0);
+  return Access::RowInt(bilmodeller.get(), i, CBilmodell::tillverkningsar, 0);
 }
 const char* CGWBilformanNybilspriser::GetBilmarke(unsigned int i) {
-  return _RowText(bilmodeller.get(), i, CBilmodell::bilmarke);
+  return Access::RowText(*this, bilmodeller.get(), i, CBilmodell::bilmarke);
 }
 EBilTyp CGWBilformanNybilspriser::GetBiltyp(unsigned int i) {
   const std::string* word = zukr::RecordText(zukr::EntryAt(bilmodeller.get(), i), CBilmodell::biltyp);
@@ -259,13 +269,13 @@ EBilTyp CGWBilformanNybilspriser::GetBiltyp(unsigned int i) {
   return static_cast<EBilTyp>(-1);
 }
 int CGWBilformanNybilspriser::GetFormansgrundandepris(unsigned int i) {
-  return _RowInt(bilmodeller.get(), i, CBilmodell::formansgrundandepris, 0);
+  return Access::RowInt(bilmodeller.get(), i, CBilmodell::formansgrundandepris, 0);
 }
 int CGWBilformanNybilspriser::GetJustering(unsigned int i) {
-  return _RowInt(bilmodeller.get(), i, CBilmodell::justering, 0);
+  return Access::RowInt(bilmodeller.get(), i, CBilmodell::justering, 0);
 }
 const char* CGWBilformanNybilspriser::Message(unsigned int i) {
-  return _RowText(bilmodeller.get(), i, CBilmodell::message);
+  return Access::RowText(*this, bilmodeller.get(), i, CBilmodell::message);
 }
 bool CGWBilformanNybilspriser::HasError(unsigned int i) {
   if (!bilmodeller) return true;
@@ -282,13 +292,14 @@ int CGWBilformanNybilspriser::_PreCall() {
 int CGWBilformanNybilspriser::_Call() {
   CGWBilformanNybilspriserCommand command(CustomerIdQuery(customerId), zukr::ToWideString(biltyp),
                                           zukr::ToWideString(bilmarke), zukr::ToWideString(tillverkningsar));
-  return _Exchange("ZUKR_OnPremGWApi::CGWBilformanNybilspriser::_Call()", RestMethod::Get, "Call(Get)", command,
-                   [this](const zukr::AnswerCourse& course) {
-                     bilmodeller.reset();
-                     return course.ParseSuccess([this](const web::json::value& body) {
-                       bilmodeller = ZUKROwned<std::vector<zukr::Record>>(ReadRows(body, "bilmodeller", kCBilmodell));
-                     });
-                   });
+  return Access::Exchange(*this, "ZUKR_OnPremGWApi::CGWBilformanNybilspriser::_Call()", RestMethod::Get, "Call(Get)",
+                          command, [this](const zukr::AnswerCourse& course) {
+                            bilmodeller.reset();
+                            return course.ParseSuccess([this](const web::json::value& body) {
+                              bilmodeller =
+                                  ZUKROwned<std::vector<zukr::Record>>(ReadRows(body, "bilmodeller", kCBilmodell));
+                            });
+                          });
 }
 
 // ---- CGWBilformanBeraknaFormansvarde ---------------------------------------------
@@ -302,28 +313,29 @@ CGWBilformanBeraknaFormansvarde::~CGWBilformanBeraknaFormansvarde() = default;
 
 void CGWBilformanBeraknaFormansvarde::_IniBerakningsunderlag() { current.emplace(); }
 
-void CGWBilformanBeraknaFormansvarde::_SetText(int field, const char* text) {
-  _IniBerakningsunderlag();
-  if (text) _AssignMember(current->texts[field], text);
+void CGWBilformanBeraknaFormansvarde::SetModellkod(const char* value) {
+  Access::SetText(*this, Underlag::modellkod, value);
 }
-void CGWBilformanBeraknaFormansvarde::_SetNumber(int field, int value) {
-  _IniBerakningsunderlag();
-  current->numbers[field] = value;
-}
-
-void CGWBilformanBeraknaFormansvarde::SetModellkod(const char* value) { _SetText(Underlag::modellkod, value); }
 void CGWBilformanBeraknaFormansvarde::SetBeraknatNybilspris(int value) {
-  _SetNumber(Underlag::beraknatNybilspris, value);
+  Access::SetNumber(*this, Underlag::beraknatNybilspris, value);
 }
-void CGWBilformanBeraknaFormansvarde::SetTillverkningsar(int value) { _SetNumber(Underlag::tillverkningsar, value); }
+void CGWBilformanBeraknaFormansvarde::SetTillverkningsar(int value) {
+  Access::SetNumber(*this, Underlag::tillverkningsar, value);
+}
 void CGWBilformanBeraknaFormansvarde::SetPastallningsdatum(const char* value) {
-  _SetText(Underlag::pastallningsdatum, value);
+  Access::SetText(*this, Underlag::pastallningsdatum, value);
 }
-void CGWBilformanBeraknaFormansvarde::SetFordonsskatt(int value) { _SetNumber(Underlag::fordonsskatt, value); }
-void CGWBilformanBeraknaFormansvarde::SetBeskattningsar(int value) { _SetNumber(Underlag::beskattningsar, value); }
-void CGWBilformanBeraknaFormansvarde::SetExtrautrustning(int value) { _SetNumber(Underlag::extrautrustning, value); }
+void CGWBilformanBeraknaFormansvarde::SetFordonsskatt(int value) {
+  Access::SetNumber(*this, Underlag::fordonsskatt, value);
+}
+void CGWBilformanBeraknaFormansvarde::SetBeskattningsar(int value) {
+  Access::SetNumber(*this, Underlag::beskattningsar, value);
+}
+void CGWBilformanBeraknaFormansvarde::SetExtrautrustning(int value) {
+  Access::SetNumber(*this, Underlag::extrautrustning, value);
+}
 void CGWBilformanBeraknaFormansvarde::SetAntalMilTjanstekorningPerAr(int value) {
-  _SetNumber(Underlag::antalMilTjanstekorningPerAr, value);
+  Access::SetNumber(*this, Underlag::antalMilTjanstekorningPerAr, value);
 }
 void CGWBilformanBeraknaFormansvarde::SetMiljobilsreducering(bool value) {
   _IniBerakningsunderlag();
@@ -336,15 +348,15 @@ void CGWBilformanBeraknaFormansvarde::AddBerakningsunderlag() {
   current.reset();
 }
 
-unsigned int CGWBilformanBeraknaFormansvarde::GetNumberOfCars() { return _RowCount(formansvarden.get()); }
+unsigned int CGWBilformanBeraknaFormansvarde::GetNumberOfCars() { return Access::RowCount(formansvarden.get()); }
 
-#define ZUKR_BENEFIT_INT(Getter, member)                                 \
-  int CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) {          \
-    return _RowInt(formansvarden.get(), i, CBilformansvarde::member, 0); \
+#define ZUKR_BENEFIT_INT(Getter, member)                                        \
+  int CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) {                 \
+    return Access::RowInt(formansvarden.get(), i, CBilformansvarde::member, 0); \
   }
-#define ZUKR_BENEFIT_TEXT(Getter, member)                               \
-  const char* CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) { \
-    return _RowText(formansvarden.get(), i, CBilformansvarde::member);  \
+#define ZUKR_BENEFIT_TEXT(Getter, member)                                            \
+  const char* CGWBilformanBeraknaFormansvarde::Getter(unsigned int i) {              \
+    return Access::RowText(*this, formansvarden.get(), i, CBilformansvarde::member); \
   }
 ZUKR_BENEFIT_INT(GetArskostnad, arskostnad)
 ZUKR_BENEFIT_INT(GetManadskostnad, manadskostnad)
@@ -378,14 +390,14 @@ int CGWBilformanBeraknaFormansvarde::_PreCall() {
 
 int CGWBilformanBeraknaFormansvarde::_Call() {
   CPostGWBilformansvardeCommand command(*underlag, CustomerIdQuery(customerId));
-  return _Exchange("ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde::_Call()", RestMethod::Post, "Call(Post)",
-                   command, [this](const zukr::AnswerCourse& course) {
-                     formansvarden.reset();
-                     return course.ParseSuccess([this](const web::json::value& body) {
-                       formansvarden =
-                           ZUKROwned<std::vector<zukr::Record>>(ReadRows(body, "bilformansvarden", kCBilformansvarde));
-                     });
-                   });
+  return Access::Exchange(
+      *this, "ZUKR_OnPremGWApi::CGWBilformanBeraknaFormansvarde::_Call()", RestMethod::Post, "Call(Post)", command,
+      [this](const zukr::AnswerCourse& course) {
+        formansvarden.reset();
+        return course.ParseSuccess([this](const web::json::value& body) {
+          formansvarden = ZUKROwned<std::vector<zukr::Record>>(ReadRows(body, "bilformansvarden", kCBilformansvarde));
+        });
+      });
 }
 
 }  // namespace ZUKR_OnPremGWApi

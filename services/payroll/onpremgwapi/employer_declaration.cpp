@@ -108,6 +108,12 @@ CAGIValidationResult ReadValidation(const web::json::value& body) {
 }
 
 }  // namespace
+
+const char* Access::LinkText(ZUKR_OnPremGWApi::CGetAGILink& operation, int member) {
+  const std::string* text = RecordText(operation.linkResult.get(), member);
+  return operation._TmpText(text ? *text : std::string());
+}
+
 }  // namespace gateway
 }  // namespace zukr
 
@@ -125,20 +131,17 @@ CUploadAGI::~CUploadAGI() = default;
 long long CUploadAGI::GetReceipt() { return receipt ? *receipt : 0; }
 
 int CUploadAGI::_PreCall() { return _LengthMember(xml) == 0 ? 994 : ZUKRGwApiBase::_PreCall(); }
-int CUploadAGI::_CreateClient() { return _CreateXmlClient(); }
+int CUploadAGI::_CreateClient() { return Access::CreateXmlClient(*this); }
 
 int CUploadAGI::_Call() {
   CPostAGICommand command(zukr::ToWideString(xml), CustomerIdQuery(customerId));
-  return _Exchange("ZUKR_OnPremGWApi::CUploadAGI:_Call()", RestMethod::Post, "Call(Post)", command,
-                   [this](const zukr::AnswerCourse& course) {
-                     web::json::value body;
-                     if (!course.ReadJson(body)) {
-                       _ReadErrorInfo(course);
-                       return 898;
-                     }
-                     receipt = ZUKROwned<long long>(ReadReceipt(body));
-                     return 0;
-                   });
+  return Access::Exchange(*this, "ZUKR_OnPremGWApi::CUploadAGI:_Call()", RestMethod::Post, "Call(Post)", command,
+                          [this](const zukr::AnswerCourse& course) {
+                            web::json::value body;
+                            if (!Access::ReadUploadAnswer(*this, course, body)) return 898;
+                            receipt = ZUKROwned<long long>(ReadReceipt(body));
+                            return 0;
+                          });
 }
 
 // ---- CGetAGIValidation -----------------------------------------------------------
@@ -159,13 +162,13 @@ const char* CGetAGIValidation::GetValidationError(unsigned int i) {
 
 int CGetAGIValidation::_Call() {
   CAGIValidationCommand command(inlamningId, CustomerIdQuery(customerId));
-  return _Exchange("ZUKR_OnPremGWApi::CGetAGIValidation::_Call()", RestMethod::Get, "Call(Get)", command,
-                   [this](const zukr::AnswerCourse& course) {
-                     validation.reset();
-                     return course.ParseSuccess([this](const web::json::value& body) {
-                       validation = ZUKROwned<CAGIValidationResult>(ReadValidation(body));
-                     });
-                   });
+  return Access::Exchange(*this, "ZUKR_OnPremGWApi::CGetAGIValidation::_Call()", RestMethod::Get, "Call(Get)", command,
+                          [this](const zukr::AnswerCourse& course) {
+                            validation.reset();
+                            return course.ParseSuccess([this](const web::json::value& body) {
+                              validation = ZUKROwned<CAGIValidationResult>(ReadValidation(body));
+                            });
+                          });
 }
 
 // ---- CGetAGILink -----------------------------------------------------------------
@@ -178,13 +181,9 @@ CGetAGILink::CGetAGILink(const CGetAGILink& other) = default;
 CGetAGILink& CGetAGILink::operator=(const CGetAGILink& other) = default;
 CGetAGILink::~CGetAGILink() = default;
 
-const char* CGetAGILink::_LinkText(int member) {
-  const std::string* text = zukr::RecordText(linkResult.get(), member);
-  return _TmpText(text ? *text : std::string());
-}
-const char* CGetAGILink::GetLink() { return _LinkText(CAGILinkResult::link); }
-const char* CGetAGILink::GetState() { return _LinkText(CAGILinkResult::tillstand); }
-const char* CGetAGILink::GetMsg() { return _LinkText(CAGILinkResult::meddelande); }
+const char* CGetAGILink::GetLink() { return Access::LinkText(*this, CAGILinkResult::link); }
+const char* CGetAGILink::GetState() { return Access::LinkText(*this, CAGILinkResult::tillstand); }
+const char* CGetAGILink::GetMsg() { return Access::LinkText(*this, CAGILinkResult::meddelande); }
 
 int CGetAGILink::_PreCall() {
   if (_LengthMember(pathPart1) == 0 || _LengthMember(pathPart2) == 0) return 994;
@@ -193,13 +192,13 @@ int CGetAGILink::_PreCall() {
 
 int CGetAGILink::_Call() {
   CAGILinkCommand command(zukr::ToWideString(pathPart1), zukr::ToWideString(pathPart2), CustomerIdQuery(customerId));
-  return _Exchange("ZUKR_OnPremGWApi::CGetAGILink::_Call()", RestMethod::Get, "Call(Get)", command,
-                   [this](const zukr::AnswerCourse& course) {
-                     linkResult.reset();
-                     return course.ParseSuccess([this](const web::json::value& body) {
-                       linkResult = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kCAGILinkResult));
-                     });
-                   });
+  return Access::Exchange(*this, "ZUKR_OnPremGWApi::CGetAGILink::_Call()", RestMethod::Get, "Call(Get)", command,
+                          [this](const zukr::AnswerCourse& course) {
+                            linkResult.reset();
+                            return course.ParseSuccess([this](const web::json::value& body) {
+                              linkResult = ZUKROwned<zukr::Record>(zukr::ReadRecord(body, kCAGILinkResult));
+                            });
+                          });
 }
 
 }  // namespace ZUKR_OnPremGWApi

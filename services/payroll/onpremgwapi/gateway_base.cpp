@@ -96,44 +96,57 @@ int ZUKRGwApiBase::_CreateClient() {
 
 int ZUKRGwApiBase::_PreCreateClient() { return service._PreCreateClient(); }
 
-int ZUKRGwApiBase::_CreateXmlClient() {
-  const int code = ZUKRGwApiBase::_CreateClient();
+}  // namespace ZUKR_OnPremGWApi
+
+namespace zukr {
+namespace gateway {
+
+using ZUKR_OnPremGWApi::ZUKRGwApiBase;
+
+int Access::CreateXmlClient(ZUKRGwApiBase& operation) {
+  const int code = operation.ZUKRGwApiBase::_CreateClient();
   if (code != 0) return code;
-  client->contentType = U("application/xml");
+  operation.client->contentType = U("application/xml");
   return 0;
 }
 
-void ZUKRGwApiBase::_ReadErrorInfo(const zukr::AnswerCourse& course) {
+void Access::ReadErrorInfo(ZUKRGwApiBase& operation, const AnswerCourse& course) {
   // Each error answer stands alone: an unreadable one must not show an earlier failure's message.
-  errorInfo.reset();
+  operation.errorInfo.reset();
   web::json::value body;
-  if (course.ReadJson(body, " [extract_json_error]"))
-    errorInfo = ZUKROwned<zukr::Record>(zukr::gateway::ParseGwErrorInfo(body));
+  if (course.ReadJson(body, " [extract_json_error]")) operation.errorInfo = ZUKROwned<Record>(ParseGwErrorInfo(body));
 }
 
-int ZUKRGwApiBase::_Exchange(const char* context, RestMethod method, const char* label, const JsonCommand& command,
-                             const SuccessReader& readSuccess) {
+bool Access::ReadUploadAnswer(ZUKRGwApiBase& operation, const AnswerCourse& course, web::json::value& body) {
+  if (course.ReadJson(body)) return true;
+  ReadErrorInfo(operation, course);
+  return false;
+}
+
+int Access::Exchange(ZUKRGwApiBase& operation, const char* context, RestMethod method, const char* label,
+                     const JsonCommand& command, const SuccessReader& readSuccess) {
   // The credentials stand for the password: they leave memory with the request.
-  zukr::ScopedWipe wipeCredentials(client->authorization);
+  ScopedWipe wipeCredentials(operation.client->authorization);
   const utility::string_t path = command.GetPath();
-  zukr::AnswerCourse course(context, service.baseUrl.get(), path);
-  const int code =
-      zukr::RunCall(course.Context(), course.Response(), *client, command, method, label, path, service.baseUrl.get());
+  AnswerCourse course(context, operation.service.baseUrl.get(), path);
+  const int code = RunCall(course.Context(), course.Response(), *operation.client, command, method, label, path,
+                           operation.service.baseUrl.get());
   if (code != 0) return code;
-  if (zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase))) return readSuccess(course);
-  _ReadErrorInfo(course);
-  return ReasonToError();
+  if (IsSuccessStatus(course.Store(operation.httpStatus, operation.reasonPhrase))) return readSuccess(course);
+  ReadErrorInfo(operation, course);
+  return operation.ReasonToError();
 }
 
-const char* ZUKRGwApiBase::_RowText(const std::vector<zukr::Record>* rows, unsigned int i, int member) {
-  return _TmpText(zukr::RecordText(zukr::EntryAt(rows, i), member));
+const char* Access::RowText(ZUKRGwApiBase& operation, const std::vector<Record>* rows, unsigned int i, int member) {
+  return operation._TmpText(RecordText(EntryAt(rows, i), member));
 }
 
-int ZUKRGwApiBase::_RowInt(const std::vector<zukr::Record>* rows, unsigned int i, int member, int otherwise) {
-  const zukr::Record* row = zukr::EntryAt(rows, i);
-  return row ? zukr::RecordInt(row, member) : otherwise;
+int Access::RowInt(const std::vector<Record>* rows, unsigned int i, int member, int otherwise) {
+  const Record* row = EntryAt(rows, i);
+  return row ? RecordInt(row, member) : otherwise;
 }
 
-unsigned int ZUKRGwApiBase::_RowCount(const std::vector<zukr::Record>* rows) { return zukr::EntryCount(rows); }
+unsigned int Access::RowCount(const std::vector<Record>* rows) { return EntryCount(rows); }
 
-}  // namespace ZUKR_OnPremGWApi
+}  // namespace gateway
+}  // namespace zukr

@@ -116,38 +116,47 @@ int CGWFOS::AddPersonnummer(const char* personnummer) {
   return 0;
 }
 
-unsigned int CGWFOS::GetNumberOfEmployees() { return _RowCount(decisions.get()); }
-const char* CGWFOS::GetPersonnummer(unsigned int i) { return _RowText(decisions.get(), i, CFOSDecision::personnummer); }
-const char* CGWFOS::GetSkatteform(unsigned int i) { return _RowText(decisions.get(), i, CFOSDecision::skatteform); }
-int CGWFOS::GetSkattetabell(unsigned int i) { return _RowInt(decisions.get(), i, CFOSDecision::skattetabell, 0); }
-int CGWFOS::GetProcentbeslut(unsigned int i) { return _RowInt(decisions.get(), i, CFOSDecision::procentbeslut, -1); }
-const char* CGWFOS::GetGiltigFrom(unsigned int i) { return _RowText(decisions.get(), i, CFOSDecision::giltigFrom); }
-const char* CGWFOS::GetGiltigTom(unsigned int i) { return _RowText(decisions.get(), i, CFOSDecision::giltigTom); }
+unsigned int CGWFOS::GetNumberOfEmployees() { return Access::RowCount(decisions.get()); }
+const char* CGWFOS::GetPersonnummer(unsigned int i) {
+  return Access::RowText(*this, decisions.get(), i, CFOSDecision::personnummer);
+}
+const char* CGWFOS::GetSkatteform(unsigned int i) {
+  return Access::RowText(*this, decisions.get(), i, CFOSDecision::skatteform);
+}
+int CGWFOS::GetSkattetabell(unsigned int i) {
+  return Access::RowInt(decisions.get(), i, CFOSDecision::skattetabell, 0);
+}
+int CGWFOS::GetProcentbeslut(unsigned int i) {
+  return Access::RowInt(decisions.get(), i, CFOSDecision::procentbeslut, -1);
+}
+const char* CGWFOS::GetGiltigFrom(unsigned int i) {
+  return Access::RowText(*this, decisions.get(), i, CFOSDecision::giltigFrom);
+}
+const char* CGWFOS::GetGiltigTom(unsigned int i) {
+  return Access::RowText(*this, decisions.get(), i, CFOSDecision::giltigTom);
+}
 // True before any answer: no decision is known yet.
 bool CGWFOS::HasError(unsigned int i) {
-  return decisions ? _RowInt(decisions.get(), i, CFOSDecision::felkod, 0) != 0 : true;
+  return decisions ? Access::RowInt(decisions.get(), i, CFOSDecision::felkod, 0) != 0 : true;
 }
-int CGWFOS::GetFelkod(unsigned int i) { return _RowInt(decisions.get(), i, CFOSDecision::felkod, 0); }
+int CGWFOS::GetFelkod(unsigned int i) { return Access::RowInt(decisions.get(), i, CFOSDecision::felkod, 0); }
 const char* CGWFOS::GetFelmeddelande(unsigned int i) {
-  return _RowText(decisions.get(), i, CFOSDecision::felmeddelande);
+  return Access::RowText(*this, decisions.get(), i, CFOSDecision::felmeddelande);
 }
 
 int CGWFOS::_PreCall() { return personnummerList.empty() ? 994 : ZUKRGwApiBase::_PreCall(); }
-int CGWFOS::_CreateClient() { return _CreateXmlClient(); }
+int CGWFOS::_CreateClient() { return Access::CreateXmlClient(*this); }
 
 int CGWFOS::_Call() {
   CPostGWFOSCommand command(zukr::ToWideString(pathPart1), zukr::ToWideString(pathPart2), CustomerIdQuery(customerId),
                             personnummerList);
-  return _Exchange("ZUKR_OnPremGWApi::CGWFOS:_Call()", RestMethod::Post, "Call(Post)", command,
-                   [this](const zukr::AnswerCourse& course) {
-                     web::json::value body;
-                     if (!course.ReadJson(body)) {
-                       _ReadErrorInfo(course);
-                       return 898;
-                     }
-                     decisions = ZUKROwned<std::vector<zukr::Record>>(ReadDecisions(body));
-                     return 0;
-                   });
+  return Access::Exchange(*this, "ZUKR_OnPremGWApi::CGWFOS:_Call()", RestMethod::Post, "Call(Post)", command,
+                          [this](const zukr::AnswerCourse& course) {
+                            web::json::value body;
+                            if (!Access::ReadUploadAnswer(*this, course, body)) return 898;
+                            decisions = ZUKROwned<std::vector<zukr::Record>>(ReadDecisions(body));
+                            return 0;
+                          });
 }
 
 }  // namespace ZUKR_OnPremGWApi

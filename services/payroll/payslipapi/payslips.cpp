@@ -1,6 +1,5 @@
 // Payslip upload and deletion: the host's JSON text as the body, "cid" and "uid" as headers,
 // the service's answer kept as JSON text (a success's and a failure's apart).
-#include "ZUKR_PayslipApi.h"
 #include "framework/http/answer_course.h"
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
@@ -8,6 +7,7 @@
 #include "framework/http/tokenless_client.h"
 #include "framework/settings/service_settings.h"
 #include "framework/text/text_conversion.h"
+#include "services/payroll/payslipapi/payslip_base.h"
 
 namespace ZUKR_PayslipApi {
 namespace {
@@ -62,40 +62,7 @@ int ZUKRPayslipApiBase::_PreCall() {
   return 0;
 }
 
-int ZUKRPayslipApiBase::_PreCallWith(const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json) {
-  if (_LengthMember(cid) == 0) return 994;
-  if (_LengthMember(uid) == 0) return 993;
-  if (_LengthMember(json) == 0) return 992;
-  return ZUKRPayslipApiBase::_PreCall();
-}
-
-int ZUKRPayslipApiBase::_Send(const char* context, const char* path, RestMethod method, const char* label,
-                              const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json) {
-  CPayslipCommand command(path, zukr::ToWideString(json));
-  client->extraHeaders[U("cid")] = zukr::ToWideString(cid);
-  client->extraHeaders[U("uid")] = zukr::ToWideString(uid);
-  const utility::string_t loggedPath = utility::string_t(ZUKR_PAYSLIP_PREFIX) + path;
-  zukr::AnswerCourse course(context, service.baseUrl.get(), loggedPath);
-  const int code = zukr::RunCall(course.Context(), course.Response(), *client, command, method, label, loggedPath,
-                                 service.baseUrl.get());
-  if (code != 0) return code;
-  if (zukr::IsSuccessStatus(course.Store(httpStatus, reasonPhrase))) {
-    resultBody.reset();
-    web::json::value body;
-    if (!course.ReadJson(body)) return 898;
-    _AssignFromWide(resultBody, body.serialize());
-    return 0;
-  }
-  errorJsonBody.reset();
-  web::json::value body;
-  try {
-    body = course.Response().ExtractJson();
-    _AssignFromWide(errorJsonBody, body.serialize());
-  } catch (const std::exception&) {
-    // An error answer that is no JSON leaves no error body; the status tells the failure.
-  }
-  return httpStatus == 401 ? 971 : httpStatus;
-}
+using zukr::payslipapi::Access;
 
 // ---- CUploadPayslip --------------------------------------------------------------
 
@@ -109,11 +76,11 @@ CUploadPayslip::CUploadPayslip(const CUploadPayslip& other) = default;
 CUploadPayslip& CUploadPayslip::operator=(const CUploadPayslip& other) = default;
 CUploadPayslip::~CUploadPayslip() = default;
 
-int CUploadPayslip::_PreCall() { return _PreCallWith(cid, uid, json); }
+int CUploadPayslip::_PreCall() { return Access::PreCallWith(*this, cid, uid, json); }
 
 int CUploadPayslip::_Call() {
-  return _Send("ZUKR_PayslipApi::CUploadPayslip:_Call()", simple ? "simple/bulk" : "detailed/bulk", RestMethod::Post,
-               "Call(POST)", cid, uid, json);
+  return Access::Send(*this, "ZUKR_PayslipApi::CUploadPayslip:_Call()", simple ? "simple/bulk" : "detailed/bulk",
+                      RestMethod::Post, "Call(POST)", cid, uid, json);
 }
 
 // ---- CDeletePayslips -------------------------------------------------------------
@@ -127,11 +94,54 @@ CDeletePayslips::CDeletePayslips(const CDeletePayslips& other) = default;
 CDeletePayslips& CDeletePayslips::operator=(const CDeletePayslips& other) = default;
 CDeletePayslips::~CDeletePayslips() = default;
 
-int CDeletePayslips::_PreCall() { return _PreCallWith(cid, uid, json); }
+int CDeletePayslips::_PreCall() { return Access::PreCallWith(*this, cid, uid, json); }
 
 int CDeletePayslips::_Call() {
-  return _Send("ZUKR_PayslipApi::CDeletePayslips:_Call()", "delayed", RestMethod::Delete, "Call(DELETE)", cid, uid,
-               json);
+  return Access::Send(*this, "ZUKR_PayslipApi::CDeletePayslips:_Call()", "delayed", RestMethod::Delete, "Call(DELETE)",
+                      cid, uid, json);
 }
 
 }  // namespace ZUKR_PayslipApi
+
+namespace zukr {
+namespace payslipapi {
+
+using ZUKR_PayslipApi::ZUKRPayslipApiBase;
+
+int Access::PreCallWith(ZUKRPayslipApiBase& operation, const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json) {
+  if (operation._LengthMember(cid) == 0) return 994;
+  if (operation._LengthMember(uid) == 0) return 993;
+  if (operation._LengthMember(json) == 0) return 992;
+  return operation.ZUKRPayslipApiBase::_PreCall();
+}
+
+int Access::Send(ZUKRPayslipApiBase& operation, const char* context, const char* path, RestMethod method,
+                 const char* label, const ZUKRText& cid, const ZUKRText& uid, const ZUKRText& json) {
+  ZUKR_PayslipApi::CPayslipCommand command(path, ToWideString(json));
+  operation.client->extraHeaders[U("cid")] = ToWideString(cid);
+  operation.client->extraHeaders[U("uid")] = ToWideString(uid);
+  const utility::string_t loggedPath = utility::string_t(ZUKR_PAYSLIP_PREFIX) + path;
+  AnswerCourse course(context, operation.service.baseUrl.get(), loggedPath);
+  const int code = RunCall(course.Context(), course.Response(), *operation.client, command, method, label, loggedPath,
+                           operation.service.baseUrl.get());
+  if (code != 0) return code;
+  if (IsSuccessStatus(course.Store(operation.httpStatus, operation.reasonPhrase))) {
+    operation.resultBody.reset();
+    web::json::value body;
+    if (!course.ReadJson(body)) return 898;
+    operation._AssignFromWide(operation.resultBody, body.serialize());
+    return 0;
+  }
+  operation.errorJsonBody.reset();
+  web::json::value body;
+  try {
+    body = course.Response().ExtractJson();
+    operation._AssignFromWide(operation.errorJsonBody, body.serialize());
+  } catch (const std::exception&) {
+    // An error answer that is no JSON leaves no error body; the status tells the failure.
+  }
+  return operation.httpStatus == 401 ? 971 : operation.httpStatus;
+}
+
+}  // namespace payslipapi
+}  // namespace zukr
