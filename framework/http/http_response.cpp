@@ -21,6 +21,10 @@ BodyRoute DiscardBodyOfSuccess() {
   }};
 }
 
+BodyRoute DiscardBody() {
+  return BodyRoute{[](const HttpResponse&) { return DiscardingWriter(); }};
+}
+
 HttpResponse::HttpResponse() = default;
 HttpResponse::~HttpResponse() = default;
 HttpResponse::HttpResponse(HttpResponse&&) noexcept = default;

@@ -42,6 +42,9 @@ std::shared_ptr<BodyWriter> DiscardingWriter();
 // without being kept, any other is kept for the readers.
 BodyRoute DiscardBodyOfSuccess();
 
+// For an operation that reads no body at all: every body is drained without being kept.
+BodyRoute DiscardBody();
+
 class HttpResponse {
  public:
   HttpResponse();

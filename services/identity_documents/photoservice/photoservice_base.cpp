@@ -2,6 +2,7 @@
 // and client, the error map, and the one course that every operation's _Call follows
 // (exactly 200 is success).
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "ZUKR_PhotoService.h"
@@ -132,6 +133,12 @@ int Access::Exchange(ZUKR_PhotoService::ZUKRPhotoServiceBase& operation, const c
                      RestMethod method, const AnswerReader& read) {
   const ZUKRString* baseUrl = operation.service.baseUrl.get();
   AnswerCourse course("ZUKR_PhotoService", className, baseUrl, command.GetPath());
+  // Only a 200 answer is a success here: without a reader its body is drained unread, any other
+  // is kept for the error map.
+  if (!read)
+    course.Response().RouteBody(BodyRoute{[](const HttpResponse& head) -> std::shared_ptr<BodyWriter> {
+      return head.StatusCode() == 200 ? DiscardingWriter() : nullptr;
+    }});
   const utility::string_t& path = course.LoggedPath();
   ZUKRestClient& client = *operation.client;
   int code = 0;

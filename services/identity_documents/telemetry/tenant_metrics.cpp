@@ -169,6 +169,7 @@ int CPeriodicTenantMetrics::_Call() {
                                                      metricTypeVersion);
   const utility::string_t path = command.GetPath();
   zukr::AnswerCourse course("ZUKR_Telemetry", "CPeriodicTenantMetrics", service.baseUrl.get(), path);
+  course.Response().RouteBody(zukr::DiscardBody());  // only the status is read
   const int code =
       zukr::RunPostJson(course.Context(), course.Response(), *client, command, path, service.baseUrl.get());
   if (code != 0) return code;

@@ -73,6 +73,7 @@ int CCheckStatus::_Call() {
   CCheckStatusCmd command(zukr::ToWideString(application), zukr::ToWideString(applicationVersion));
   const utility::string_t path = command.GetPath();
   zukr::AnswerCourse course("ZUKR_TelemetrySalary", "CCheckStatus", service.baseUrl.get(), path);
+  course.Response().RouteBody(zukr::DiscardBody());  // only the status is read
   const int code =
       zukr::RunGetJson(course.Context(), course.Response(), *client, command, path, service.baseUrl.get(), "GET");
   return code != 0 ? code : StatusResult(course, httpStatus, reasonPhrase);
@@ -95,6 +96,7 @@ int CUploadMetrics::_Call() {
   CUploadMetricsCmd command(zukr::ToWideString(metricsJson));
   const utility::string_t path = command.GetPath();
   zukr::AnswerCourse course("ZUKR_TelemetrySalary", "CUploadMetrics", service.baseUrl.get(), path);
+  course.Response().RouteBody(zukr::DiscardBody());  // only the status is read
   const int code = zukr::RunCall(course.Context(), course.Response(), *client, command, RestMethod::Post, "cmdPost",
                                  path, service.baseUrl.get());
   return code != 0 ? code : StatusResult(course, httpStatus, reasonPhrase);

@@ -171,13 +171,15 @@ int Access::Exchange(ZUKRKivraBase& operation, const char* className, const Json
   operation.error.reset();
   const ZUKRString* baseUrl = operation.service.baseUrl.get();
   AnswerCourse course("ZUKR_Kivra", className, baseUrl, command.GetPath());
+  const bool readsSuccess = result && answer;
+  if (!readsSuccess) course.Response().RouteBody(DiscardBodyOfSuccess());
   int code = RunCall(course.Context(), course.Response(), *operation.client, command, method,
                      ZUKR_Kivra::LabelOf(method), course.LoggedPath(), baseUrl);
   if (code != 0) return code;
   if (!IsSuccessStatus(course.Store(operation.httpStatus, operation.reasonPhrase))) {
     return ReadKivraError(operation, course);
   }
-  if (!result || !answer) return 0;
+  if (!readsSuccess) return 0;
   return course.ParseSuccess([&](const web::json::value& body) {
     *result = ZUKROwned<Record>(strict ? ReadRecordStrict(body, *answer) : ReadRecord(body, *answer));
   });

@@ -193,21 +193,31 @@ TEST_F(RequestRunnersTest, AnyStatusIsAnAnswerForTheCaller) {
   }
 }
 
-// An operation that reads only a failed answer's body has every runner drain a success body.
+// A body nobody reads is drained by every runner: a success body for an operation that reads
+// only a failed answer, any body for one that reads none.
 TEST_F(RequestRunnersTest, EveryRunnerFollowsTheBodysRoute) {
   TempDir files;
   WriteFileBytes(files.file("upload.txt"), "file bytes");
-  const zukr::BodyRoute route = zukr::DiscardBodyOfSuccess();
-  for (const RunnerRow& row : RunnerRows(files.file("upload.txt"))) {
-    for (int status : {200, 404}) {
-      SCOPED_TRACE(std::string(row.name) + " " + std::to_string(status));
-      server.Enqueue(Response::Json(status, R"({"kept":true})"));
-      ScriptedCommand command;
-      command.path = "items";
-      Outcome o = Run(row.runner, server.Url(), command, &route);
-      ASSERT_EQ(o.code, 0);
-      EXPECT_EQ(o.response.StatusCode(), status);
-      EXPECT_EQ(o.response.ExtractBytes(), status == 200 ? "" : R"({"kept":true})");
+  struct RouteCase {
+    const char* name;
+    zukr::BodyRoute route;
+    bool keepsFailedBody;
+  };
+  const RouteCase routes[] = {{"failed answers read", zukr::DiscardBodyOfSuccess(), true},
+                              {"no body read", zukr::DiscardBody(), false}};
+  for (const RouteCase& route : routes) {
+    for (const RunnerRow& row : RunnerRows(files.file("upload.txt"))) {
+      for (int status : {200, 404}) {
+        SCOPED_TRACE(std::string(route.name) + " " + row.name + " " + std::to_string(status));
+        server.Enqueue(Response::Json(status, R"({"kept":true})"));
+        ScriptedCommand command;
+        command.path = "items";
+        Outcome o = Run(row.runner, server.Url(), command, &route.route);
+        ASSERT_EQ(o.code, 0);
+        EXPECT_EQ(o.response.StatusCode(), status);
+        const bool kept = status != 200 && route.keepsFailedBody;
+        EXPECT_EQ(o.response.ExtractBytes(), kept ? R"({"kept":true})" : "");
+      }
     }
   }
 }
