@@ -23,6 +23,7 @@
 #include "support/file_mode.h"
 #include "support/loopback_server.h"
 #include "support/peak_memory.h"
+#include "support/scoped_env.h"
 #include "support/service_env.h"
 #include "support/temp_dir.h"
 
@@ -536,6 +537,38 @@ TEST_F(Download, RedirectsAreFollowedAndOnlyTheFinalBodyReachesTheFile) {
     }
   }
   EXPECT_TRUE(LogLines().empty());
+}
+
+// A download begun over https stays on https: a redirect to http is the answer, not followed.
+TEST_F(Download, AnHttpsDownloadIsNotRedirectedToHttp) {
+  zukr::test::ServerOptions options;
+  options.tls = true;
+  LoopbackServer secure(options);
+  LoopbackServer plain;
+  const zukr::test::ScopedEnv trust("SSL_CERT_FILE", secure.CertificatePemPath());
+  const std::string old = dir_.file("old.bin");
+  struct Case {
+    const char* what;
+    std::string location;
+    int result;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"https to https", "/files/b.bin", 0, "secure body"},
+      {"https to http", plain.Url("files/b.bin"), 302, "old content"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileBytes(old, "old content");
+    secure.Enqueue(Redirect(302, c.location));
+    secure.Enqueue(Response::Text(200, "secure body", "application/octet-stream"));
+    plain.Enqueue(Response::Text(200, "plain body", "application/octet-stream"));
+    EXPECT_EQ(Wide(old, "files/a.bin", secure.Url()), c.result);
+    EXPECT_EQ(ReadFileBytes(old), c.content);
+    EXPECT_EQ(plain.RequestCount(), 0u);
+    secure.Reset();
+    plain.Reset();
+  }
 }
 
 }  // namespace
