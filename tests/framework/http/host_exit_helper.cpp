@@ -7,13 +7,27 @@
 // folder is the program's own: its INI file, log, downloaded files and the file it uploads.
 // Prints the results of the calls on one line, in this order: paged list (after a directory
 // lookup), GET read, ZIP download, upload, DownloadFile.
+//
+// Like a host, it links the shared library and uses nothing but its public headers.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "ZUKRComm.h"
-#include "framework/platform/profile_file.h"
-#include "framework/text/text_conversion.h"
+
+namespace {
+
+bool WriteText(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool written = std::fputs(text.c_str(), f) >= 0;
+  return std::fclose(f) == 0 && written;
+}
+
+// The arguments are ASCII.
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
@@ -25,17 +39,11 @@ int main(int argc, char** argv) {
   ZUKRMiscFunc::SetIniPath(folder.c_str());
   ZUKRMiscFunc::SetLoggPath(folder.c_str());
   // No [QuilloApi] BaseUrl: the first call looks it up in the directory.
-  if (!zukr::platform::ProfileWriteString("ServiceDirectory", "BaseUrl", server.c_str(), ini.c_str()) ||
-      !zukr::platform::ProfileWriteString("ServiceDirectory", "CountryCode", "SE", ini.c_str()) ||
-      !zukr::platform::ProfileWriteString("KorvanaMigrationService", "BaseUrl", server.c_str(), ini.c_str()))
+  if (!WriteText(ini, "[ServiceDirectory]\nBaseUrl=" + server +
+                          "\nCountryCode=SE\n[KorvanaMigrationService]\nBaseUrl=" + server + "\n"))
     return 3;
   const std::string sie = folder + "/year.se";
-  if (FILE* f = std::fopen(sie.c_str(), "wb")) {
-    std::fputs("#FLAGGA 0\r\n", f);
-    std::fclose(f);
-  } else {
-    return 4;
-  }
+  if (!WriteText(sie, "#FLAGGA 0\r\n")) return 4;
 
   ZUKR_QuilloApi::CGetUnits units;
   units.SetAuthorizationType("Bearer");
@@ -59,9 +67,9 @@ int main(int argc, char** argv) {
   upload.SetFilePath(sie.c_str());
   const int uploaded = upload.Call();
 
-  const std::wstring target = zukr::WideToWchar(folder + "/file.bin");
-  const std::wstring relative = zukr::WideToWchar("files/a.bin");
-  const std::wstring service = zukr::WideToWchar(server);
+  const std::wstring target = Wide(folder + "/file.bin");
+  const std::wstring relative = Wide("files/a.bin");
+  const std::wstring service = Wide(server);
   const int downloaded = ZUKRMiscFunc::DownloadFile(target.c_str(), relative.c_str(), service.c_str());
 
   std::printf("%d %d %d %d %d\n", listed, read, zipped, uploaded, downloaded);
