@@ -5,11 +5,15 @@
 #include "ZUKRBase.h"
 
 // Held by each service's operation base; bound to the service's section and id
-// (both string literals with static storage).
+// (string literals with static storage). reResolutionId, when given, is the id the
+// directory is asked under once an answer says the URL moved; the key written stays the same.
 class ZUKRServiceUrl {
  public:
-  ZUKRServiceUrl(const char* section, const char* serviceId)
-      : baseUrl(ZUKRString()), section_(section), serviceId_(serviceId) {}
+  ZUKRServiceUrl(const char* section, const char* serviceId, const char* reResolutionId = nullptr)
+      : baseUrl(ZUKRString()),
+        section_(section),
+        serviceId_(serviceId),
+        reResolutionId_(reResolutionId ? reResolutionId : serviceId) {}
 
   // Resolves baseUrl; 986 when neither the INI file nor the directory gives one.
   int _PreCreateClient();
@@ -27,4 +31,5 @@ class ZUKRServiceUrl {
  private:
   const char* section_;
   const char* serviceId_;
+  const char* reResolutionId_;
 };

@@ -114,7 +114,7 @@ void ZUKRServiceUrl::_InitBaseUrl() {
 }
 
 int ZUKRServiceUrl::_ReInitBaseUrl(int error) {
-  return zukr::ReResolveServiceBaseUrl(error, baseUrl.emplace(), section_, serviceId_);
+  return zukr::ReResolveServiceBaseUrl(error, baseUrl.emplace(), section_, reResolutionId_);
 }
 
 // ---- ZUKRMiscFunc::GetBaseUrl ---------------------------------------------

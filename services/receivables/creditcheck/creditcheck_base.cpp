@@ -109,7 +109,7 @@ utility::string_t CCCBaseCmd::GetPath() const {
 
 // ---- ZUKRCreditCheckBase ---------------------------------------------------------
 
-ZUKRCreditCheckBase::ZUKRCreditCheckBase() : service(kSection, kServiceId) {}
+ZUKRCreditCheckBase::ZUKRCreditCheckBase() : service(kSection, kServiceId, kReResolutionId) {}
 ZUKRCreditCheckBase::ZUKRCreditCheckBase(const ZUKRCreditCheckBase& other) = default;
 ZUKRCreditCheckBase& ZUKRCreditCheckBase::operator=(const ZUKRCreditCheckBase& other) = default;
 ZUKRCreditCheckBase::~ZUKRCreditCheckBase() = default;
@@ -151,9 +151,7 @@ int ZUKRCreditCheckBase::_PreCall() {
 }
 
 int ZUKRCreditCheckBase::_ReInitBaseUri(int error) { return _ReInitBaseUrl(error); }
-int ZUKRCreditCheckBase::_ReInitBaseUrl(int error) {
-  return zukr::ReResolveServiceBaseUrl(error, service.baseUrl.emplace(), kSection, kReResolutionId);
-}
+int ZUKRCreditCheckBase::_ReInitBaseUrl(int error) { return service._ReInitBaseUrl(error); }
 int ZUKRCreditCheckBase::_PreCreateClient() { return service._PreCreateClient(); }
 void ZUKRCreditCheckBase::_InitBaseUrl() { service._InitBaseUrl(); }
 
