@@ -6,7 +6,6 @@
 // followed here rather than by the SDK, whose followed answer would bring a body
 // stream of its own past the file.
 #include <cpprest/http_client.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,49 +29,6 @@
 namespace zukr {
 namespace {
 
-constexpr size_t kMaxNameInTemporary = 200;
-
-// A temporary file in the target's folder, open for writing, removed unless it was committed.
-class TemporaryTarget {
- public:
-  // An empty target makes no temporary file.
-  explicit TemporaryTarget(const std::string& target) : target_(target) {
-    if (target.empty()) return;
-    const std::size_t slash = target.find_last_of('/');
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    // Keep the temporary name within NAME_MAX whatever the target's name is.
-    fd_ = platform::OpenTempFile(platform::FolderOf(target), "." + name.substr(0, kMaxNameInTemporary) + ".download-",
-                                 path_);
-    if (fd_ < 0) return;
-    // Keep the mode of the file it replaces; a new file gets the usual mode under the umask.
-    fchmod(fd_, platform::ReplacementMode(target, 077));
-  }
-  ~TemporaryTarget() {
-    if (fd_ >= 0) close(fd_);
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  TemporaryTarget(const TemporaryTarget&) = delete;
-  TemporaryTarget& operator=(const TemporaryTarget&) = delete;
-
-  bool Created() const { return !path_.empty(); }
-  // Hands the open file over to its writer.
-  int TakeFile() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  bool Commit() {
-    if (rename(path_.c_str(), target_.c_str()) != 0) return false;
-    path_.clear();
-    return true;
-  }
-
- private:
-  std::string target_;
-  std::string path_;
-  int fd_ = -1;
-};
-
 // Where the body of the final 2xx answer goes: plain write(2) on the temporary file, one piece
 // at a time as the client hands it over (the client waits for each piece, so nothing piles up
 // in memory). The SDK's own file stream is not used for this: when a write fails (a full disk)
@@ -80,29 +36,14 @@ class TemporaryTarget {
 // the transfer.
 class FileWriter : public BodyWriter {
  public:
-  explicit FileWriter(int fd) : fd_(fd) {}
-  ~FileWriter() override { Close(); }
+  // file: the temporary the body goes to, which outlives the transfer; null when there is none.
+  explicit FileWriter(platform::StreamingFile* file) : file_(file) {}
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
   void Write(const unsigned char* ptr, size_t count) override {
-    if (fd_ < 0) throw Failure(EBADF);
-    while (count > 0) {
-      ssize_t written = ::write(fd_, ptr, count);
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        throw Failure(errno);
-      }
-      ptr += written;
-      count -= static_cast<size_t>(written);
-    }
-  }
-  // True when the file was open and closed without an error.
-  bool Close() {
-    if (fd_ < 0) return false;
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    return closed == 0;
+    if (!file_ || !file_->IsOpen()) throw Failure(EBADF);
+    if (!file_->Write(ptr, count)) throw Failure(errno);
   }
 
  private:
@@ -110,7 +51,7 @@ class FileWriter : public BodyWriter {
     return std::system_error(error, std::generic_category(), "Cannot write the downloaded file");
   }
 
-  int fd_;
+  platform::StreamingFile* file_;
 };
 
 // Redirects are followed as a browser would, within bounds: 301, 302, 303, 307 and 308 with a
@@ -159,9 +100,11 @@ std::string ResolvedTarget(const std::string& target) {
 int Download(const std::string& filePath, const utility::string_t& relativeUrl, const utility::string_t& serviceUrl) {
   const std::string target = filePath.empty() ? filePath : ResolvedTarget(filePath);
   const bool writable = !target.empty() && TargetIsWritable(target);
-  TemporaryTarget temporary(writable ? target : std::string());
-  const bool haveFile = temporary.Created();
-  auto file = std::make_shared<FileWriter>(temporary.TakeFile());
+  // The body streams into a temporary beside the target. It keeps the mode of the file it
+  // replaces; a new file gets the usual mode under the umask.
+  platform::StreamingFile temporary;
+  const bool haveFile = writable && temporary.Open(target, platform::ReplacementMode(target, 077));
+  auto file = std::make_shared<FileWriter>(haveFile ? &temporary : nullptr);
   // A 2xx answer's body goes to the file (or is dropped when there is none); every other one is
   // drained, since this call reads no body but that one.
   const BodyRoute route{[file, haveFile](const HttpResponse& head) -> std::shared_ptr<BodyWriter> {
@@ -212,10 +155,7 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
       } catch (...) {
       }
     }
-    if (code != 0) {
-      file->Close();
-      return code;
-    }
+    if (code != 0) return code;
     const web::uri next = redirects < kMaxRedirects ? RedirectTarget(response, requested) : web::uri();
     if (next.is_empty()) break;
     web::uri_builder origin;
@@ -225,11 +165,10 @@ int Download(const std::string& filePath, const utility::string_t& relativeUrl, 
     requestTarget = web::uri_builder().set_path(next.path()).set_query(next.query()).to_string();
   }
 
-  const bool closed = file->Close();
   const int status = response.StatusCode();
   if (status < 200 || status > 299) return status == 404 ? kRecordNotFound : status;
-  if (!haveFile || !complete || !closed) return kServiceInternalError;
-  return temporary.Commit() ? kOk : kServiceInternalError;
+  if (!haveFile || !complete) return kServiceInternalError;
+  return temporary.Publish(platform::StreamingFile::Naming::kReplace) ? kOk : kServiceInternalError;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "framework/http/response_file.h"
 
 #include <cpprest/http_msg.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "framework/http/http_response.h"
+#include "framework/platform/file_primitives.h"
 
 namespace zukr {
 namespace {
@@ -50,40 +49,34 @@ Coding ContentCoding(const std::string& header) {
 
 }  // namespace
 
+// The file the body becomes, written under a temporary name beside it and given its own name
+// only once it is whole, and only while nothing has that name: no part of it is ever seen
+// under that name, an existing file is never touched, and the only file ever removed is our
+// own temporary (which goes unless Finish named it).
 class ResponseFile::NewFile {
  public:
   explicit NewFile(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "Cannot create " + path);
-  }
-  // A file that was not completed is removed: it is ours, since O_EXCL made it.
-  ~NewFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!done_) ::unlink(path_.c_str());
+    if (!file_.Open(path, 0666 & ~platform::ProcessUmask(077))) Fail("Cannot create ");
   }
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
 
   void Write(const unsigned char* data, size_t size) {
-    while (size > 0) {
-      ssize_t n = ::write(fd_, data, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw std::system_error(errno, std::generic_category(), "Cannot write " + path_);
-      data += n;
-      size -= static_cast<size_t>(n);
-    }
+    if (!file_.Write(data, size)) Fail("Cannot write ");
   }
   void Finish() {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "Cannot close " + path_);
-    done_ = true;
+    if (!file_.Close()) Fail("Cannot close ");
+    if (!file_.Publish(platform::StreamingFile::Naming::kOnlyNew)) Fail("Cannot create ");
   }
 
  private:
+  [[noreturn]] void Fail(const char* what) const {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), what + path_);
+  }
+
   std::string path_;
-  int fd_ = -1;
-  bool done_ = false;
+  platform::StreamingFile file_;
 };
 
 // zlib inflation into the file; gzip members may follow one another (RFC 1952).

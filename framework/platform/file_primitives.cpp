@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,6 +25,17 @@ bool WriteAll(int fd, std::string_view bytes) {
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
+}
+
+// Gives from the name to, only when to does not exist: what has that name is never replaced.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  // A file system (or kernel) without the flag: a hard link never replaces either; then the
+  // temporary name goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
   return true;
 }
 
@@ -153,6 +165,73 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes, mode_t mod
     }
   }
   return true;
+}
+
+bool StreamingFile::Open(const std::string& target, mode_t mode) {
+  Discard();
+  // Keep the temporary name within NAME_MAX whatever the target's name is.
+  constexpr std::size_t kMaxNameInTemporary = 200;
+  const std::size_t slash = target.find_last_of('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  fd_ = OpenTempFile(FolderOf(target), "." + name.substr(0, kMaxNameInTemporary) + ".download-", path_);
+  if (fd_ < 0) return false;
+  target_ = target;
+  // A file system that keeps no modes still takes the file.
+  (void)::fchmod(fd_, mode);
+  return true;
+}
+
+bool StreamingFile::Write(const void* data, std::size_t size) {
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
+  return WriteAll(fd_, std::string_view(static_cast<const char*>(data), size));
+}
+
+bool StreamingFile::Close() {
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
+  bool ok = ::fsync(fd_) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd_) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  fd_ = -1;
+  if (!ok) {
+    Discard();
+    errno = error;
+  }
+  return ok;
+}
+
+bool StreamingFile::Publish(Naming how) {
+  if (fd_ >= 0 && !Close()) return false;
+  if (path_.empty()) {
+    errno = EBADF;
+    return false;
+  }
+  const bool named =
+      how == Naming::kReplace ? ::rename(path_.c_str(), target_.c_str()) == 0 : RenameWithoutReplacing(path_, target_);
+  if (!named) {
+    const int error = errno;
+    Discard();
+    errno = error;
+    return false;
+  }
+  path_.clear();
+  return true;
+}
+
+void StreamingFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!path_.empty()) ::unlink(path_.c_str());
+  path_.clear();
+  target_.clear();
 }
 
 mode_t ProcessUmask(mode_t fallback) {

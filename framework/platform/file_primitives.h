@@ -1,6 +1,6 @@
 // The file steps that every module writing files shares: one whole-file read, one
-// write-to-a-temporary-then-rename, the process's umask and a lock file that keeps
-// threads and processes apart.
+// write-to-a-temporary-then-rename (for bytes in memory, and for a file written as its
+// bytes arrive), the process's umask and a lock file that keeps threads and processes apart.
 #pragma once
 
 #include <sys/stat.h>
@@ -53,6 +53,50 @@ std::string WriteTempFile(const std::string& folder, std::string_view bytes, mod
 // entry is flushed as well.
 bool ReplaceFileWith(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* owner = nullptr,
                      bool syncFolder = false);
+
+// A file written as its bytes arrive, under a temporary name in the folder of the file it is
+// to become, and given that file's name only once it is whole: nobody ever sees a part of it
+// under that name. A temporary that was not published is removed when the object goes.
+//
+//   StreamingFile file;
+//   if (!file.Open(target, mode)) ...;
+//   while (...) if (!file.Write(piece, size)) ...;
+//   if (!file.Publish(StreamingFile::Naming::kReplace)) ...;
+class StreamingFile {
+ public:
+  enum class Naming {
+    kReplace,  // renamed over whatever has the target's name
+    kOnlyNew,  // only when nothing has the target's name yet; what has it stays untouched
+  };
+
+  StreamingFile() = default;
+  ~StreamingFile() { Discard(); }
+  StreamingFile(const StreamingFile&) = delete;
+  StreamingFile& operator=(const StreamingFile&) = delete;
+
+  // Makes the temporary beside target ("." + target's name + ".download-" + six random
+  // characters, within NAME_MAX whatever the target's name) with mode, open for writing.
+  // False, errno telling why, when it cannot be made.
+  bool Open(const std::string& target, mode_t mode);
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // All of the bytes, after those written before. False (errno) when a write fails.
+  bool Write(const void* data, std::size_t size);
+  // Flushes the file to disk and closes it; nothing more can be written. False (errno) when
+  // the file is not open, or when either step fails: the temporary is removed then.
+  bool Close();
+  // Closes the file (as Close) when it is still open, then gives it the target's name. False
+  // (errno, EEXIST for kOnlyNew when the name is taken) when that fails; the temporary is
+  // removed then, and nothing but the temporary is ever removed.
+  bool Publish(Naming how);
+  // Closes and removes the temporary unless it was published.
+  void Discard();
+
+ private:
+  std::string target_;
+  std::string path_;
+  int fd_ = -1;
+};
 
 // The process's umask, read without changing it: setting it to find it out would race with
 // every other thread that creates a file meanwhile. fallback where it cannot be read.

@@ -73,6 +73,39 @@ TEST(ReplaceFileWith, WritesWholeWithTheModeAndLeavesNoTemporary) {
   EXPECT_EQ(EntriesIn(dir.path()), 2u);
 }
 
+// Whatever has the target's name (a file, a link, even a dangling one) stays as it is; only the
+// call's own temporary goes.
+TEST(StreamingFile, PublishingOnlyNewNeverTouchesWhatHasTheName) {
+  TempDir dir;
+  WriteFileBytes(dir.file("taken"), "old");
+  ASSERT_EQ(::symlink("missing", dir.file("dangling").c_str()), 0);
+  for (const char* name : {"taken", "dangling"}) {
+    SCOPED_TRACE(name);
+    StreamingFile file;
+    ASSERT_TRUE(file.Open(dir.file(name), 0640));
+    ASSERT_TRUE(file.Write("new", 3));
+    errno = 0;
+    EXPECT_FALSE(file.Publish(StreamingFile::Naming::kOnlyNew));
+    EXPECT_EQ(errno, EEXIST);
+  }
+  EXPECT_EQ(ReadFileBytes(dir.file("taken")), "old");
+  std::error_code ec;
+  EXPECT_EQ(std::filesystem::read_symlink(dir.file("dangling"), ec), "missing");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
+
+  // A free name: the whole file with its mode, and no temporary beside it.
+  StreamingFile file;
+  ASSERT_TRUE(file.Open(dir.file("free"), 0640));
+  ASSERT_TRUE(file.Write("first ", 6));
+  ASSERT_TRUE(file.Write("second", 6));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("free")));
+  ASSERT_TRUE(file.Publish(StreamingFile::Naming::kOnlyNew));
+  EXPECT_EQ(ReadFileBytes(dir.file("free")), "first second");
+  EXPECT_EQ(FileMode(dir.file("free")), 0640);
+  EXPECT_EQ(EntriesIn(dir.path()), 3u);
+}
+
 TEST(ProcessUmask, ReadsTheMaskWithoutChangingIt) {
   for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}, mode_t{027}}) {
     test::ScopedUmask scoped(mask);

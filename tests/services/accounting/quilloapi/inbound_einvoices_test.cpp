@@ -7,12 +7,14 @@
 #include <cstdint>
 
 #include <filesystem>
+#include <mutex>
 #include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "services/accounting/quilloapi/quillo_fixture.h"
+#include "support/file_mode.h"
 #include "support/peak_memory.h"
 
 namespace quillo_test {
@@ -173,6 +175,35 @@ TEST_F(InboundDownload, SavesTheZipByteForByteUnderANewName) {
   EXPECT_TRUE(std::regex_match(name, std::regex("[0-9a-f]{32}\\.zip"))) << name;
   EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{name});
   EXPECT_EQ(zukr::test::ReadFileBytes(target.file(name)), zip);
+}
+
+// While the body arrives the ZIP's name is free: a host watching the folder never picks up a
+// part of it. Once whole it is there with the usual mode of a new file.
+TEST_F(InboundDownload, TheZipGetsItsNameOnlyOnceWhole) {
+  const zukr::test::ScopedUmask mask(027);
+  constexpr std::uint64_t kSize = 32ull << 20;  // well past what the sockets hold
+  std::mutex seenMutex;
+  std::vector<std::string> seenAtTheEnd;
+  const zukr::test::BodyProducer pattern = zukr::test::PatternBody(kSize);
+  zukr::test::BodyProducer body{kSize, [&](std::uint64_t offset, char* out, std::size_t len) {
+                                  pattern.fill(offset, out, len);
+                                  if (offset + len < kSize) return;
+                                  std::lock_guard<std::mutex> guard(seenMutex);
+                                  seenAtTheEnd = FilesIn(target.path());
+                                }};
+  Response answer = Response::Stream(body);
+  answer.Header("Content-Type", "application/zip");
+  std::string name;
+  ASSERT_EQ(Fetch(answer, name), 0);
+  {
+    std::lock_guard<std::mutex> guard(seenMutex);
+    ASSERT_EQ(seenAtTheEnd.size(), 1u);
+    EXPECT_NE(seenAtTheEnd[0], name);
+    EXPECT_EQ(seenAtTheEnd[0][0], '.') << seenAtTheEnd[0];
+  }
+  EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{name});
+  EXPECT_EQ(zukr::test::Sha256HexOfFile(target.file(name)), zukr::test::Sha256Hex(pattern));
+  EXPECT_EQ(zukr::test::FileMode(target.file(name)), 0640);
 }
 
 TEST_F(InboundDownload, DecodesAContentEncodingBeforeWriting) {
