@@ -194,12 +194,10 @@ bool StreamingFile::Close() {
     errno = EBADF;
     return false;
   }
-  bool ok = ::fsync(fd_) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd_) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
+  // Not flushed to disk: a download is as durable as any file the host writes, and a flush of
+  // a large one would cost as long as writing it.
+  const bool ok = ::close(fd_) == 0;
+  const int error = ok ? 0 : errno;
   fd_ = -1;
   if (!ok) {
     Discard();

@@ -82,8 +82,8 @@ class StreamingFile {
 
   // All of the bytes, after those written before. False (errno) when a write fails.
   bool Write(const void* data, std::size_t size);
-  // Flushes the file to disk and closes it; nothing more can be written. False (errno) when
-  // the file is not open, or when either step fails: the temporary is removed then.
+  // Closes the file; nothing more can be written. False (errno) when the file is not open or
+  // the close fails: the temporary is removed then.
   bool Close();
   // Closes the file (as Close) when it is still open, then gives it the target's name. False
   // (errno, EEXIST for kOnlyNew when the name is taken) when that fails; the temporary is
