@@ -1,6 +1,5 @@
 #include "framework/http/rest_client.h"
 
-#include <cpprest/containerstream.h>
 #include <cpprest/filestream.h>
 #include <cpprest/http_client.h>
 #include <cpprest/producerconsumerstream.h>
@@ -15,7 +14,6 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
-#include <string>
 #include <system_error>
 
 #include "framework/http/http_response.h"
@@ -98,21 +96,24 @@ pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::meth
 
 // The body buffer of one request. Until the answer's head is in, a write waits (without
 // blocking a thread: the SDK reads the next piece only once the write's task is done) for the
-// route; then each piece is kept for the readers or handed to the writer and dropped. The
-// readers get what was kept as a stream of its own once the body is in (TakeKept), so this
-// buffer is never read and never needs closing.
+// route; then each piece is kept for the readers or handed to the writer and dropped.
 class RoutedBodyBuffer : public concurrency::streams::details::basic_producer_consumer_buffer<uint8_t> {
  public:
   RoutedBodyBuffer() : basic_producer_consumer_buffer<uint8_t>(512) {}
-
-  // The body kept so far; once, after the whole body has been written.
-  std::string TakeKept() { return std::move(kept_); }
 
   // Once, from the continuation that has the answer's head.
   void Route(std::shared_ptr<zukr::BodyWriter> writer) {
     writer_ = std::move(writer);
     routed_.store(true, std::memory_order_release);
     routeChosen_.set();
+  }
+
+  // The end of the body, once the SDK has written all of it: readers then find the end after
+  // what was kept, and a read already waiting completes. This runs on the calling thread, where
+  // the stream's close() would queue its steps on the SDK's pool.
+  void EndWrites() {
+    this->m_stream_can_write = false;
+    (void)this->_sync();
   }
 
   pplx::task<size_t> _putn(const uint8_t* ptr, size_t count) override {
@@ -128,12 +129,9 @@ class RoutedBodyBuffer : public concurrency::streams::details::basic_producer_co
 
  private:
   pplx::task<size_t> Put(const uint8_t* ptr, size_t count) {
+    if (!writer_) return basic_producer_consumer_buffer<uint8_t>::_putn(ptr, count);
     try {
-      // The SDK writes one piece at a time, each once the previous write's task is done.
-      if (writer_)
-        writer_->Write(ptr, count);
-      else
-        kept_.append(reinterpret_cast<const char*>(ptr), count);
+      writer_->Write(ptr, count);
     } catch (...) {
       return pplx::task_from_exception<size_t>(std::current_exception());
     }
@@ -141,7 +139,6 @@ class RoutedBodyBuffer : public concurrency::streams::details::basic_producer_co
   }
 
   std::shared_ptr<zukr::BodyWriter> writer_;
-  std::string kept_;
   std::atomic<bool> routed_{false};
   pplx::task_completion_event<void> routeChosen_;
 };
@@ -166,7 +163,7 @@ pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& r
   if (head) *head = answer;
   std::function<std::shared_ptr<BodyWriter>(const HttpResponse&)> choose;
   if (route) choose = route->choose;
-  return answer.then([buffer, choose](http_response response) mutable {
+  return answer.then([buffer, body, choose](http_response response) mutable {
     std::shared_ptr<BodyWriter> writer;
     std::exception_ptr routeError;
     if (choose) {
@@ -180,14 +177,16 @@ pplx::task<http_response> SendWithGuardedBody(http_client& http, http_request& r
       }
     }
     buffer->Route(std::move(writer));
-    // Once the whole body is in, its readers get what was kept, as a stream that has its end.
-    // That is a step of this chain, so the caller's wait covers it.
-    return pplx::create_task(response._get_impl()->_get_data_available())
-        .then([buffer, response, routeError](utility::size64_t) {
-          if (routeError) std::rethrow_exception(routeError);
-          response._get_impl()->set_instream(concurrency::streams::bytestream::open_istream(buffer->TakeKept()));
-          return response;
-        });
+    auto impl = response._get_impl();
+    // The SDK ends only the body streams it made; readers of this one need its end too. The
+    // end is a step of this chain, so the caller's wait covers it.
+    impl->set_instream(body.create_istream());
+    return pplx::create_task(impl->_get_data_available()).then([buffer, response, routeError](utility::size64_t) {
+      // A body that failed is nobody's to read: the failure ends the chain instead.
+      buffer->EndWrites();
+      if (routeError) std::rethrow_exception(routeError);
+      return response;
+    });
   });
 }
 
