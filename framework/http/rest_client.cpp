@@ -109,8 +109,8 @@ class RoutedBodyBuffer : public concurrency::streams::details::basic_producer_co
   }
 
   // The end of the body, once the SDK has written all of it: readers then find the end after
-  // what was kept, and a read already waiting completes. This runs on the calling thread, where
-  // the stream's close() would queue its steps on the SDK's pool.
+  // what was kept, and a read already waiting completes. Done at once, on the thread that calls
+  // it, where the stream's close() would queue its steps on the SDK's pool.
   void EndWrites() {
     this->m_stream_can_write = false;
     (void)this->_sync();
