@@ -1,39 +1,65 @@
+// The service error map's lookup over a row list of its own: an exact key, then the status's
+// fallback row, else 900; and a first build from several threads at once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "framework/http/service_error_map.h"
 
-namespace zukr {
 namespace {
 
-constexpr ServiceErrorRow kRows[] = {
-    {"CaseNotFound", 404, 959},
-    {"", 404, 666},  // the fallback row of 404
-    {"UserLocked", 403, 970},
-    {"CaseNotFound", 409, 957},
+constexpr zukr::ServiceErrorRow kRows[] = {
+    {"", 200, 0}, {"", 401, 971}, {"Locked", 401, 970}, {"Blocked", 403, 975}, {"", 404, 404}, {"Gone", 410, 959},
 };
 
-TEST(ServiceErrorMap, ExactRowThenTheStatusFallbackThen900) {
-  const ServiceErrorMap map(kRows);
-  struct Case {
-    const char* type;
-    int status;
-    int code;
+struct LookupCase {
+  const char* name;
+  const char* errorType;
+  int status;
+  int expected;
+};
+
+TEST(ServiceErrorMap, ExactKeyThenTheStatusRowElse900) {
+  const zukr::ServiceErrorMap map(kRows);
+  const std::vector<LookupCase> cases = {
+      {"exact key", "Locked", 401, 970},
+      {"exact key without fallback row", "Blocked", 403, 975},
+      {"letter case differs: the fallback row", "locked", 401, 971},
+      {"letter case differs, no fallback row", "BLOCKED", 403, 900},
+      {"known text under another status", "Locked", 404, 404},
+      {"known text under a status without rows", "Locked", 500, 900},
+      {"unknown text", "Other", 401, 971},
+      {"empty text", "", 401, 971},
+      {"empty text, no fallback row", "", 410, 900},
+      {"no row at all", "", 409, 900},
+      {"the success row", "", 200, 0},
+      {"status taken as 16 bits", "", 401 + 65536, 971},
   };
-  const Case cases[] = {
-      {"CaseNotFound", 404, 959},  // exact
-      {"CaseNotFound", 409, 957},  // the same name under another status is another row
-      {"Other", 404, 666},         // fallback row of the status
-      {"", 404, 666},
-      {"casenotfound", 404, 666},  // letter case counts: no exact row
-      {"userlocked", 403, 900},    // ...and 403 has no fallback row
-      {"UserLocked", 403, 970},
-      {"CaseNotFound", 500, 900},  // no row for the status at all
-      {"", 200, 900},
-  };
-  for (const Case& c : cases) EXPECT_EQ(map.Lookup(c.type, c.status), c.code) << c.type << " " << c.status;
+  for (const LookupCase& c : cases) EXPECT_EQ(map.Lookup(c.errorType, c.status), c.expected) << c.name;
+}
+
+int LookupOnce(const char* errorType, int status) {
+  static const zukr::ServiceErrorMap map(kRows);
+  return map.Lookup(errorType, status);
+}
+
+TEST(ServiceErrorMap, EightThreadsMakeTheFirstLookupAtOnce) {
+  std::atomic<int> ready{0};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int n = 0; n < 8; ++n) {
+    threads.emplace_back([&ready, &wrong, n] {
+      ready.fetch_add(1);
+      while (ready.load() < 8) std::this_thread::yield();
+      const bool locked = n % 2 == 0;
+      if (LookupOnce(locked ? "Locked" : "Gone", locked ? 401 : 410) != (locked ? 970 : 959)) wrong.fetch_add(1);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
-}  // namespace zukr
