@@ -30,6 +30,7 @@ TEST(ServiceErrorMap, ExactKeyThenTheStatusRowElse900) {
       {"letter case differs: the fallback row", "locked", 401, 971},
       {"letter case differs, no fallback row", "BLOCKED", 403, 900},
       {"known text under another status", "Locked", 404, 404},
+      {"a text of another status's row", "Blocked", 401, 971},
       {"known text under a status without rows", "Locked", 500, 900},
       {"unknown text", "Other", 401, 971},
       {"empty text", "", 401, 971},
