@@ -105,7 +105,7 @@ constexpr RecordField kCBilmodell[] = {
 };
 static_assert(InMemberOrder(kCBilmodell), "CBilmodell");
 
-// A benefit row with its specification (CBilformanSpecifikation) read from "specifikation".
+// A benefit row with its breakdown (CBilformanSpecifikation) read from "specifikation".
 // The row's message and error flag come from no key.
 struct CBilformansvarde {
   enum : int {

@@ -43,14 +43,14 @@ enum SettingsInput : int {
 enum class InputCheck { None, NotNegative };  // NotNegative: 991 for a value below 0
 enum class SentAs { Value, Flag };            // Flag: 1 for any nonzero value, else 0
 
-struct SettingsInputSpec {
+struct SettingsInputRow {
   int input;
   const char* key;
   InputCheck check;
   SentAs sent;
 };
 
-constexpr SettingsInputSpec kSettingsInputs[] = {
+constexpr SettingsInputRow kSettingsInputs[] = {
     {kUsesTimeClock, "UsesTimeClock", InputCheck::None, SentAs::Flag},
     {kUsesPaySlip, "UsesPaySlip", InputCheck::None, SentAs::Flag},
     {kUsesWorkingTimeAccountOrReserve, "UsesWorkingTimeAccountOrReserve", InputCheck::None, SentAs::Flag},
@@ -104,10 +104,10 @@ class CUploadCompanySettingsCommand : public JsonCommand {
   }
   web::json::value GetJsonBody() const override {
     web::json::value body = web::json::value::object();
-    for (const SettingsInputSpec& spec : kSettingsInputs) {
-      const int value = inputs_[spec.input];
-      body[utility::conversions::to_string_t(spec.key)] =
-          web::json::value::number(spec.sent == SentAs::Flag ? (value != 0 ? 1 : 0) : value);
+    for (const SettingsInputRow& row : kSettingsInputs) {
+      const int value = inputs_[row.input];
+      body[utility::conversions::to_string_t(row.key)] =
+          web::json::value::number(row.sent == SentAs::Flag ? (value != 0 ? 1 : 0) : value);
     }
     if (!version_.empty()) body[U("ExeFileVersion")] = web::json::value::string(version_);
     return body;
@@ -229,8 +229,8 @@ const char* CUploadCompanySettings::GetGuid() {
 int CUploadCompanySettings::_PreCall() {
   // Refused before the base's step, so the previous call's errors, status and reason stay.
   if (!companyRegistrationNumber || companyRegistrationNumber->empty()) return 991;
-  for (const SettingsInputSpec& spec : kSettingsInputs)
-    if (spec.check == InputCheck::NotNegative && inputs[spec.input] < 0) return 991;
+  for (const SettingsInputRow& row : kSettingsInputs)
+    if (row.check == InputCheck::NotNegative && inputs[row.input] < 0) return 991;
   return CTCBase::_PreCall();
 }
 
