@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
-#include "support/service_fixture.h"
+#include "support/credential_fixture.h"
 
 namespace {
 
@@ -22,15 +22,9 @@ using zukr::test::Response;
 
 constexpr const char* kSection = "Orbel";
 
-class Submission : public zukr::test::ServiceFixture {
+class Submission : public zukr::test::CredentialFixture {
  protected:
-  Submission() : ServiceFixture(kSection) {}
-
-  static void LogIn(ZUKRCredentialOperation& op) {
-    op.SetCustomerId("C-1");
-    op.SetUsername("user");
-    ASSERT_TRUE(op.SetPassword("password", false));
-  }
+  Submission() : CredentialFixture(kSection) {}
 };
 
 TEST_F(Submission, RequestsAsTheServiceSeesThem) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
-#include "support/service_fixture.h"
+#include "support/credential_fixture.h"
 
 namespace {
 
@@ -23,19 +23,11 @@ using zukr::test::Response;
 
 constexpr const char* kSection = "Sign";
 
-std::string Basic(const std::string& utf8) {
-  return "Basic " + utility::conversions::to_base64(std::vector<unsigned char>(utf8.begin(), utf8.end()));
-}
+using zukr::test::BasicAuthorization;
 
-class Signing : public zukr::test::ServiceFixture {
+class Signing : public zukr::test::CredentialFixture {
  protected:
-  Signing() : ServiceFixture(kSection) {}
-
-  static void LogIn(ZUKRCredentialOperation& op) {
-    op.SetCustomerId("C-1");
-    op.SetUsername("user");
-    ASSERT_TRUE(op.SetPassword("password", false));
-  }
+  Signing() : CredentialFixture(kSection) {}
 };
 
 TEST_F(Signing, BaseUrlFirstThenCustomerUserPassword) {
@@ -66,11 +58,11 @@ TEST_F(Signing, BasicOfTheUtf8CredentialsAndTheCustomerId) {
     server.Enqueue(Response::Text(200, "true", "application/json"));
     ASSERT_EQ(op.Call(), 0);
     const RecordedRequest request = server.LastRequest();
-    EXPECT_EQ(request.HeaderValue("Authorization"), Basic(c.utf8));
+    EXPECT_EQ(request.HeaderValue("Authorization"), BasicAuthorization(c.utf8));
     EXPECT_EQ(request.HeaderValue("CustomerId"), "C-1");
     EXPECT_EQ(request.HeaderValue("Accept"), "application/json");
     EXPECT_FALSE(request.HasHeader("ApiToken"));
-    ExpectNotLogged({Basic(c.utf8).substr(6), c.password});
+    ExpectNotLogged({BasicAuthorization(c.utf8).substr(6), c.password});
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ZUKRComm.h"
+#include "support/credential_fixture.h"
 #include "support/service_fixture.h"
 
 namespace gateway_test {
@@ -28,10 +29,7 @@ constexpr const char* kUser = "P\xE4r";
 constexpr const char* kPassword = "l\xF6sen\x80";
 constexpr const char* kCustomer = "4711";
 
-inline std::string ExpectedBasic() {
-  const std::string utf8 = "P\xC3\xA4r:l\xC3\xB6sen\xE2\x82\xAC";
-  return "Basic " + utility::conversions::to_base64(std::vector<unsigned char>(utf8.begin(), utf8.end()));
-}
+inline std::string ExpectedBasic() { return zukr::test::BasicAuthorization("P\xC3\xA4r:l\xC3\xB6sen\xE2\x82\xAC"); }
 
 class GatewayTest : public ServiceFixture {
  protected:
