@@ -11,6 +11,10 @@ class JsonCommand {
   virtual web::json::value GetJsonBody() const = 0;
   // Ready JSON text that PostJson and PutJson send in place of GetJsonBody when it is not empty.
   virtual utility::string_t GetJsonText() const { return {}; }
+  // GetJsonBody already serialised, for a body nested deeper than a JSON value can be handed
+  // to the SDK (whose writer recurses): PostJson and PutJson send it, when not empty, exactly
+  // as they send GetJsonBody.
+  virtual std::string GetSerialisedJsonBody() const { return {}; }
   // Path relative to the client's pathPrefix, with "?" and the query already encoded.
   virtual utility::string_t GetPath() const = 0;
   virtual bool HasJsonBody() const { return true; }

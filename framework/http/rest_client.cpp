@@ -86,8 +86,11 @@ pplx::task<http_response> SendFixed(ZUKRestClient& client, const web::http::meth
   AddStandardHeaders(client, request);
   if (bodyCommand) {
     utility::string_t text = bodyCommand->GetJsonText();
+    std::string serialised;
     if (!text.empty())
       request.set_body(JsonTextBytes(text), "application/json; charset=utf-8");
+    else if (!(serialised = bodyCommand->GetSerialisedJsonBody()).empty())
+      request.set_body(std::move(serialised), "application/json");  // what the SDK gives a JSON value
     else
       request.set_body(bodyCommand->GetJsonBody());
   }

@@ -1,12 +1,10 @@
-// What the scanned-document operations share inside the library: the filter's nodes and
-// their JSON form, the document record with its field table, a search page, and the one
-// course of every _Call.
+// What the scanned-document operations share inside the library: the filter's JSON form,
+// the document record with its field table, a search page, and the one course of every _Call.
 #pragma once
 
 #include <cpprest/json.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,24 +14,6 @@
 #include "framework/json/record_table.h"
 
 namespace ZUKR_PhotoService {
-
-struct FilterCondition {
-  utility::string_t property;
-  utility::string_t comparison;  // always "Equal"
-  utility::string_t value;
-  utility::string_t filterType;  // "PropertyFilterOfBoolean", "PropertyFilterOfString", "PropertyFilterOfGuid"
-};
-
-// A filter: empty (no left operand), one condition (first alone), or a composite: a left
-// operand (the condition first, or the composite firstGroup when no rewrite could move it to
-// the right) combined with a right operand (the condition second, or the filter next).
-struct FilterNode {
-  std::optional<FilterCondition> first;
-  std::optional<FilterCondition> second;
-  utility::string_t combination;  // "AND" or "OR" in a composite
-  ZUKROwned<FilterNode> next;
-  ZUKROwned<FilterNode> firstGroup;
-};
 
 // The members of a document, in the order of its field table.
 struct DocumentField {
@@ -100,8 +80,9 @@ struct Access {
   static int Exchange(ZUKR_PhotoService::ZUKRPhotoServiceBase& operation, const char* className, JsonCommand& command,
                       RestMethod method, const AnswerReader& read);
 
-  // The value of a search body's "filter": null for an empty filter.
-  static web::json::value Json(const ZUKR_PhotoService::CPSDocumentFilter& filter);
+  // The serialised value of a search body's "filter" ("null" for an empty filter), written
+  // without recursion, so that a filter of any length can be sent.
+  static std::string JsonText(const ZUKR_PhotoService::CPSDocumentFilter& filter);
 };
 
 }  // namespace photoservice

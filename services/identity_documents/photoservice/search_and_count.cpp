@@ -18,11 +18,12 @@ class CSearchDocumentCmd : public JsonCommand {
  public:
   CSearchDocumentCmd(int size, std::vector<utility::string_t> names) : pageSize(size), fields(std::move(names)) {}
 
-  web::json::value GetJsonBody() const override {
-    web::json::value body = web::json::value::object(true);
-    body[U("pageNumber")] = web::json::value::number(pageNumber);
-    body[U("pageSize")] = web::json::value::number(pageSize);
-    body[U("filter")] = Access::Json(filter);
+  // The body is written as text: the filter can nest deeper than the SDK's JSON writer and
+  // reader go. Members in this order, as a value kept in insertion order writes them.
+  std::string GetSerialisedJsonBody() const override {
+    std::string body = "{\"pageNumber\":" + web::json::value::number(pageNumber).serialize();
+    body += ",\"pageSize\":" + web::json::value::number(pageSize).serialize();
+    body += ",\"filter\":" + Access::JsonText(filter);
     // A fixed order, so that consecutive pages do not overlap while the data stays as it is.
     web::json::value sort = web::json::value::array(2);
     const char* const properties[] = {"changedDate", "id"};
@@ -32,12 +33,14 @@ class CSearchDocumentCmd : public JsonCommand {
       key[U("direction")] = web::json::value::string(U("ASC"));
       sort[i] = key;
     }
-    body[U("sort")] = sort;
+    body += ",\"sort\":" + sort.serialize();
     web::json::value names = web::json::value::array(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) names[i] = web::json::value::string(fields[i]);
-    body[U("fields")] = names;
+    body += ",\"fields\":" + names.serialize() + "}";
     return body;
   }
+  // The same body as a value, for a filter that nests no deeper than the SDK's reader takes.
+  web::json::value GetJsonBody() const override { return web::json::value::parse(GetSerialisedJsonBody()); }
   utility::string_t GetPath() const override { return U("document/search"); }
 
   int pageNumber = 0;

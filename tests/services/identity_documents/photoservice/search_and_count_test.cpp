@@ -65,6 +65,25 @@ TEST_F(Search, BodiesOfSearchAndCount) {
                                                            ",\"sort\":" + kSort + R"(,"fields":["id"]})"));
 }
 
+// The bytes and content type a JSON value of the body gets from the SDK: members in the order
+// they are set, a filter's keys in the SDK's own order.
+TEST_F(Search, TheBodyGoesOutAsTheSdkWritesAJsonValue) {
+  ZUKRSearchDocument search = MakeSearch();
+  search.SetFilter(CPSDocumentFilter(DocumentType::Invoice)
+                       .Or(CPSDocumentFilter(L"isPaid", L"x", CPSDocumentFilter::FilterType::Boolean)));
+  server.Enqueue(Response::Json(200, Answer("0", 0)));
+  ASSERT_EQ(search.Call(), 0);
+  EXPECT_EQ(LastRequest().HeaderValue("Content-Type"), "application/json");
+  EXPECT_EQ(
+      LastRequest().body,
+      std::string(
+          R"({"pageNumber":0,"pageSize":100,"filter":{"Combination":"OR","Filter1":)"
+          R"({"comparison":"Equal","filtertype":"PropertyFilterOfString","property":"documentType","value":"Invoice"},)"
+          R"("Filter2":{"comparison":"Equal","filtertype":"PropertyFilterOfBoolean","property":"isPaid","value":true},)"
+          R"("filtertype":"CompositeFilter"},"sort":)") +
+          kSort + R"(,"fields":[]})");
+}
+
 TEST_F(Search, PagingThroughThePages) {
   ZUKRSearchDocument search = MakeSearch();
   EXPECT_EQ(search.TotalCount(), 0);
