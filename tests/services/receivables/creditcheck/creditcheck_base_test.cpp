@@ -201,15 +201,15 @@ struct MapCase {
 };
 
 TEST_F(CreditCheckBase, TheErrorMapTakesTheServiceErrorNumberOnEveryFailedStatus) {
+  // The service's error numbers whatever the failed status; then a 2xx answer, which is success
+  // whatever its error number; then no number, which gives 971 for 401 and 900 for any other
+  // status (never 404, so no new directory lookup); last a number given as a string, read as 0.
   const std::vector<MapCase> cases = {
-      {400, "12", 974}, {400, "13", 976},     {500, "95", 976}, {400, "15", 912}, {400, "23", 932},
-      {500, "24", 936}, {500, "26", 938},     {500, "27", 937}, {409, "28", 934}, {400, "28", 934},
-      {400, "33", 905}, {403, "36", 905},     {500, "90", 975}, {403, "91", 831}, {403, "92", 830},
-      {401, "93", 978}, {401, "96", 973},     {200, "28", 0},  // a 2xx answer is success whatever its error number
-      {201, "90", 0},   {401, "", 971},                        // no number: 971 for 401, 900 for any other status
-      {401, "0", 971},  {401, "17", 971},     {403, "", 900},   {404, "", 900},  // never 404, so no new directory
-                                                                                 // lookup
-      {502, "", 900},   {500, "\"90\"", 900},  // a number given as a string reads as 0
+      {400, "12", 974}, {400, "13", 976},     {500, "95", 976}, {400, "15", 912}, {400, "23", 932}, {500, "24", 936},
+      {500, "26", 938}, {500, "27", 937},     {409, "28", 934}, {400, "28", 934}, {400, "33", 905}, {403, "36", 905},
+      {500, "90", 975}, {403, "91", 831},     {403, "92", 830}, {401, "93", 978}, {401, "96", 973}, {200, "28", 0},
+      {201, "90", 0},   {401, "", 971},       {401, "0", 971},  {401, "17", 971}, {403, "", 900},   {404, "", 900},
+      {502, "", 900},   {500, "\"90\"", 900},
   };
   for (const MapCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + c.errorCode);
