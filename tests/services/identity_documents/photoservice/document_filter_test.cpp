@@ -2,6 +2,7 @@
 // copies, random combinations against a model of the rewrites, and filters of thousands of
 // conditions as the search sends them.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 // After the test framework, whose templates have a parameter named like the SDK's U macro.
 #include <cpprest/json.h>
@@ -390,6 +391,22 @@ bool Evaluate(const JsonTree& tree, std::size_t filter, const std::function<bool
   return result[filter] != 0;
 }
 
+// Runs work on a thread of 256 KiB of stack, far less than a recursion along a chain of
+// thousands of conditions would take.
+void OnSmallStack(std::function<void()> work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+  pthread_t thread;
+  auto run = [](void* argument) -> void* {
+    (*static_cast<std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
 class LongFilter : public PhotoTest {};
 
 TEST_F(LongFilter, TenThousandConditionsFoldedAnyWayAreSentWholeAndMeanTheFold) {
@@ -429,15 +446,18 @@ TEST_F(LongFilter, TenThousandConditionsFoldedAnyWayAreSentWholeAndMeanTheFold) 
 
   for (const Fold& fold : folds) {
     SCOPED_TRACE(fold.name);
-    CPSDocumentFilter filter = condition(0);
-    for (int i = 1; i < kConditions; ++i) filter = fold.step(filter, condition(i), i);
-    {
+    // Built, copied, sent and freed where a recursion along the chain would overflow the stack.
+    server.Enqueue(Response::Json(200, R"({"TotalCount":0,"Documents":[]})"));
+    int code = -1;
+    OnSmallStack([&] {
+      CPSDocumentFilter filter = condition(0);
+      for (int i = 1; i < kConditions; ++i) filter = fold.step(filter, condition(i), i);
       ZUKR_PhotoService::ZUKRSearchDocument search(L"c", L"p", L"v");
       Authorize(search);
       search.SetFilter(filter);
-      server.Enqueue(Response::Json(200, R"({"TotalCount":0,"Documents":[]})"));
-      ASSERT_EQ(search.Call(), 0);
-    }
+      code = search.Call();
+    });
+    ASSERT_EQ(code, 0);
     const RecordedRequest request = LastRequest();
     EXPECT_EQ(request.HeaderValue("Content-Type"), "application/json");
     const JsonTree tree = JsonTree::Read(request.body);
