@@ -4,7 +4,6 @@
 #include <cpprest/http_client.h>
 
 #include <stdexcept>
-#include <vector>
 
 #include "bench_env.h"
 
@@ -111,24 +110,6 @@ void BareAnswer::Fetch(const std::string& baseUrl, const std::string& target) {
 std::size_t BareAnswer::ReadSettings() const { return zukr::bench::ReadSettings(tree_->value); }
 
 std::size_t BareAnswer::ReadPage() const { return zukr::bench::ReadPage(tree_->value); }
-
-std::size_t BareAnswer::CopyRows() const {
-  struct Row {
-    std::string fields[4];
-  };
-  std::vector<Row> rows;
-  const web::json::value* data = Field(tree_->value, "Data");
-  if (!data || !data->is_array()) return 0;
-  rows.reserve(data->size());
-  for (const auto& element : data->as_array()) {
-    Row row;
-    for (std::size_t i = 0; i < kUnitFields.size() && i < 4; ++i)
-      if (const web::json::value* field = Field(element, kUnitFields[i]); field && field->is_string())
-        row.fields[i] = field->as_string();
-    rows.push_back(std::move(row));
-  }
-  return rows.size();
-}
 
 int BareUpload(const std::string& baseUrl, const std::string& filePath) {
   http_client client(baseUrl, http_client_config());

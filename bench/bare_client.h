@@ -23,9 +23,6 @@ class BareAnswer {
   void Fetch(const std::string& baseUrl, const std::string& target);
   std::size_t ReadSettings() const;
   std::size_t ReadPage() const;
-  // Copies every field of every row out of the tree into rows of its own, what a
-  // caller does that keeps the answer past the tree; returns the rows' count.
-  std::size_t CopyRows() const;
 
  private:
   struct Tree;

@@ -102,6 +102,13 @@ Sizes sizes;
 void SetSizes(const Sizes& s) { sizes = s; }
 const Sizes& CurrentSizes() { return sizes; }
 
+void WriteIniFile(const std::string& folder, const std::string& url) {
+  std::ofstream ini(folder + "/ZUKRComm.ini", std::ios::binary);
+  ini << "[QuilloApi]\r\nBaseUrl=" << url << "\r\n[Setting]\r\n";
+  ini.close();
+  if (!ini) throw std::runtime_error("cannot write the INI file in " + folder);
+}
+
 void IsolateEnvironment(const std::string& configHome) {
   for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
     unsetenv(name);
@@ -137,9 +144,7 @@ BenchEnv::BenchEnv() : impl_(new Impl) {
   impl_->server->SetHandler(impl_->handler);
   url_ = impl_->server->Url();
 
-  std::ofstream ini(folder_ + "/ZUKRComm.ini", std::ios::binary);
-  ini << "[QuilloApi]\r\nBaseUrl=" << url_ << "\r\n[Setting]\r\n";
-  ini.close();
+  WriteIniFile(folder_, url_);
   ZUKRMiscFunc::SetIniPath(folder_.c_str());
 }
 

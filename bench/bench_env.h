@@ -39,6 +39,9 @@ struct Sizes {
 void SetSizes(const Sizes& sizes);
 const Sizes& CurrentSizes();
 
+// Writes the folder's ZUKRComm.ini: the service's base URL and no other setting.
+void WriteIniFile(const std::string& folder, const std::string& url);
+
 // Takes the proxy variables out of the environment (a request to 127.0.0.1 must
 // never leave through a proxy) and points the per-user folder at a temporary one.
 void IsolateEnvironment(const std::string& configHome);

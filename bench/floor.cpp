@@ -8,10 +8,12 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "bench_env.h"
 
@@ -77,6 +79,111 @@ std::size_t HttplibGet(int port, const std::string& target) {
   auto result = client.Get(target, headers);
   if (!result || result->status != 200) throw std::runtime_error("cpp-httplib GET failed");
   return result->body.size();
+}
+
+namespace {
+
+// The Content-Length of a request's head, or 0 (the requests served here are GETs).
+std::size_t ContentLength(std::string_view head) {
+  constexpr std::string_view kName = "\r\ncontent-length:";
+  for (std::size_t at = head.find("\r\n"); at != std::string_view::npos; at = head.find("\r\n", at + 2)) {
+    if (head.size() - at < kName.size()) break;
+    bool same = true;
+    for (std::size_t i = 0; i < kName.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(head[at + i])) == kName[i];
+    if (same) return std::strtoul(head.data() + at + kName.size(), nullptr, 10);
+  }
+  return 0;
+}
+
+// Reads one request off the connection; what came after it stays in buffer. False at
+// the connection's end.
+bool ReadRequest(int fd, std::string& buffer) {
+  std::size_t headEnd = std::string::npos, total = std::string::npos;
+  char chunk[16384];
+  for (;;) {
+    if (headEnd == std::string::npos && (headEnd = buffer.find("\r\n\r\n")) != std::string::npos)
+      total = headEnd + 4 + ContentLength(std::string_view(buffer).substr(0, headEnd + 2));
+    if (total != std::string::npos && buffer.size() >= total) {
+      buffer.erase(0, total);
+      return true;
+    }
+    ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buffer.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t sent = 0; sent < bytes.size();) {
+    ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+PlainServer::PlainServer(std::string answer, bool closeAfterAnswer)
+    : answer_(std::move(answer)), closeAfterAnswer_(closeAfterAnswer) {
+  listen_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listen_ < 0) throw std::runtime_error("socket failed");
+  int one = 1;
+  setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listen_, 128) != 0 ||
+      getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(listen_);
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  port_ = ntohs(address.sin_port);
+  thread_ = std::thread([this] { Serve(); });
+}
+
+PlainServer::~PlainServer() {
+  stopping_.store(true);
+  // Wakes the blocked accept, and a read on a connection still open.
+  shutdown(listen_, SHUT_RDWR);
+  {
+    std::lock_guard<std::mutex> lock(connectionMutex_);
+    if (connection_ >= 0) shutdown(connection_, SHUT_RDWR);
+  }
+  thread_.join();
+  close(listen_);
+}
+
+std::string PlainServer::Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+void PlainServer::Serve() {
+  std::string buffer;
+  while (!stopping_.load()) {
+    int fd = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      break;
+    }
+    {
+      std::lock_guard<std::mutex> lock(connectionMutex_);
+      connection_ = fd;
+    }
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    buffer.clear();
+    while (!stopping_.load() && ReadRequest(fd, buffer)) {
+      // Counted before the answer goes out, so that a client that has it sees its count.
+      requests_.fetch_add(1);
+      if (!WriteAll(fd, answer_) || closeAfterAnswer_) break;
+    }
+    std::lock_guard<std::mutex> lock(connectionMutex_);
+    connection_ = -1;
+    close(fd);
+  }
 }
 
 }  // namespace zukr::bench

@@ -9,6 +9,8 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
+#include "framework/json/record_table.h"
+#include "services/accounting/quilloapi/paged_list.h"
 
 namespace zukr::bench {
 namespace {
@@ -116,6 +118,41 @@ std::size_t LibraryPage::ReadAllRows() {
   }
   return sum;
 }
+
+namespace {
+
+// CGetUnits's row table, which its own file keeps to itself: the same keys and kinds.
+struct UnitRow {
+  enum : int { Name, Code, Id, Abbreviation };
+};
+constexpr RecordField kUnitRowFields[] = {
+    {"Name", FieldKind::Text, UnitRow::Name},
+    {"Code", FieldKind::Text, UnitRow::Code},
+    {"Id", FieldKind::Text, UnitRow::Id},
+    {"Abbreviation", FieldKind::Text, UnitRow::Abbreviation},
+};
+static_assert(InMemberOrder(kUnitRowFields), "UnitRow");
+
+}  // namespace
+
+struct LibraryPageReader::Impl {
+  web::json::value tree;
+  ZUKR_QuilloApi::PagedResult page;
+};
+
+LibraryPageReader::LibraryPageReader() : impl_(new Impl) {}
+LibraryPageReader::~LibraryPageReader() = default;
+
+void LibraryPageReader::Parse(const std::string& body) { impl_->tree = web::json::value::parse(body); }
+
+std::size_t LibraryPageReader::Read() {
+  impl_->page = ZUKR_QuilloApi::ReadPage(impl_->tree, kUnitRowFields);
+  return impl_->page.rows.size();
+}
+
+void LibraryPageReader::FreeTree() { impl_->tree = web::json::value(); }
+
+void LibraryPageReader::FreeRows() { impl_->page = ZUKR_QuilloApi::PagedResult(); }
 
 namespace {
 

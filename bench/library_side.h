@@ -38,6 +38,26 @@ class LibraryPage {
   std::unique_ptr<Impl> impl_;
 };
 
+// The step of CGetUnits's Call() that the bare side does not take, on its own: once the
+// body is parsed, the page reader moves the texts of every row out of the tree into the
+// rows' records (the tree, what is left of it, is freed at the end of the call; the rows
+// live with the operation). Each step apart, so that each can be timed.
+class LibraryPageReader {
+ public:
+  LibraryPageReader();
+  ~LibraryPageReader();
+  void Parse(const std::string& body);
+  // Returns the number of rows read.
+  std::size_t Read();
+  void FreeTree();
+  void FreeRows();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
 // The single-file upload and the file download of the library; 0 or the library's code.
 int LibraryUpload(const std::string& baseUrl, const std::string& filePath);
 int LibraryDownload(const std::string& baseUrl, const std::string& folder, const std::string& fileName);

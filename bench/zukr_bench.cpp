@@ -1,5 +1,6 @@
 // The benchmark program: the library and the bare REST SDK doing the same HTTP
-// work against a loopback server, interleaved call by call (or round by round)
+// work against a loopback server (row 1 and its floor against one that does nothing
+// but answer, floor.h), interleaved call by call (or round by round)
 // in one run, so that a change of load on a shared machine falls on both sides
 // alike. Every row prints the medians of both sides and the median and spread
 // of the per-pair ratios. Memory and transfers are measured in child processes,
@@ -14,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -25,6 +28,7 @@
 #include "ZUKRMiscFunc.h"
 #include "bare_client.h"
 #include "bench_env.h"
+#include "filter_rows.h"
 #include "floor.h"
 #include "framework/settings/log.h"
 #include "heap_counter.h"
@@ -48,7 +52,10 @@ struct Config {
   std::size_t smallPairs = 2000;
   std::size_t pagePairs = 60;
   int memoryRounds = 5;
-  int transferRounds = 5;
+  // A transfer's time moves most from round to round (the disk, the page cache): at
+  // five rounds, one run's median of the per-round ratios and its ratio of the two
+  // sides' medians were a fifth apart.
+  int transferRounds = 11;
   int threadRounds = 9;
   double threadWindow = 0.5;  // seconds each side runs per round
   bool smoke = false;
@@ -107,6 +114,33 @@ std::string Part(const std::vector<double>& library, const std::vector<double>& 
          Spread(ratios) + ")";
 }
 
+// One side's time of a call in three parts: the call (from making the operation or the
+// client to the answer parsed, and in the library's Call() read into its records and the
+// parsed tree freed), the reads, and the release of what the side holds after them (the
+// operation with its records, or the parsed tree). Every free of either side is in the
+// call or the release, so the two together compare like with like.
+struct Parts {
+  std::vector<double> call, reads, release;
+
+  void Add(Clock::time_point start, Clock::time_point called, Clock::time_point read, Clock::time_point released) {
+    call.push_back(std::chrono::duration<double>(called - start).count());
+    reads.push_back(std::chrono::duration<double>(read - called).count());
+    release.push_back(std::chrono::duration<double>(released - read).count());
+  }
+  void Clear() { call.clear(), reads.clear(), release.clear(); }
+  std::vector<double> CallAndRelease() const {
+    std::vector<double> out;
+    for (std::size_t i = 0; i < call.size(); ++i) out.push_back(call[i] + release[i]);
+    return out;
+  }
+};
+
+std::string PartsNote(const std::string& what, const Parts& library, const Parts& bare) {
+  return what + " in parts, library / bare (ratio, p10 – p90): the call together with the release of what it leaves " +
+         Part(library.CallAndRelease(), bare.CallAndRelease()) + "; the reads " + Part(library.reads, bare.reads) +
+         "; of the first, the release alone " + Part(library.release, bare.release) + ".";
+}
+
 // A row of two sides timed pair by pair: medians of each side, ratio library / bare.
 void TimeRow(const std::string& row, const std::string& measure, const std::vector<double>& library,
              const std::vector<double>& bare, bool millis, double atMost) {
@@ -124,13 +158,14 @@ int Check(int code, const char* what) {
   return code;
 }
 
-std::size_t LibrarySmall(LibrarySmallRead& op) {
+// Both made inside the measured span, as the bare side makes its client and request there.
+std::size_t LibrarySmall() {
+  LibrarySmallRead op;
   Check(op.Call(), "the library's small read");
   return op.ReadAll();
 }
 
 std::size_t LibraryPageRead(std::size_t rows) {
-  // Made inside the measured span, as the bare side makes its client there.
   LibraryPage page(rows);
   Check(page.Call(), "the library's page read");
   return page.ReadAllRows();
@@ -174,8 +209,7 @@ int RunChildMode(const std::vector<std::string>& args) {
     const std::string url = args.at(2);
     const std::size_t rows = std::stoul(args.at(3));
     // The SDK's first request sets up its thread pool and I/O service: not the page's memory.
-    LibrarySmallRead warmUp;
-    Keep(LibrarySmall(warmUp));
+    Keep(LibrarySmall());
     Keep(BareSmallRead(url));
     StartHeapCounting();
     // Made inside the window, as the bare side makes its client there; kept to the
@@ -214,12 +248,11 @@ int RunChildMode(const std::vector<std::string>& args) {
     ZUKRMiscFunc::SetIniPath(args.at(1).c_str());
     ZUKRMiscFunc::SetLoggPath(args.at(3).c_str());
     const std::string url = args.at(2);
-    LibrarySmallRead op;
-    Keep(LibrarySmall(op));
+    Keep(LibrarySmall());
     Keep(BareSmallRead(url));
     std::vector<double> library, bare;
     Pairs(
-        std::stoul(args.at(4)), [&] { Keep(LibrarySmall(op)); }, [&] { Keep(BareSmallRead(url)); }, library, bare);
+        std::stoul(args.at(4)), [] { Keep(LibrarySmall()); }, [&] { Keep(BareSmallRead(url)); }, library, bare);
     result["library"] = library;
     result["bare"] = bare;
     std::ifstream log(LogFilePath(), std::ios::binary | std::ios::ate);
@@ -244,9 +277,8 @@ std::string CheckWire(BenchEnv& env, std::size_t rows) {
   const std::string url = env.Url();
   const std::string folder = env.Folder();
   const std::string file = env.UploadFile();
-  LibrarySmallRead small;
   std::vector<Case> cases = {
-      {"small read", [&] { Keep(LibrarySmall(small)); }, [&] { Keep(BareSmallRead(url)); }},
+      {"small read", [] { Keep(LibrarySmall()); }, [&] { Keep(BareSmallRead(url)); }},
       {"page", [&] { Keep(LibraryPageRead(rows)); }, [&] { Keep(BareGetPage(url, rows)); }},
       {"upload", [&] { Check(LibraryUpload(url, file), "upload"); },
        [&] { Check(BareUpload(url, file) == 200 ? 0 : 1, "upload"); }},
@@ -294,37 +326,84 @@ std::string CheckWire(BenchEnv& env, std::size_t rows) {
 
 int PortOf(const std::string& url) { return std::atoi(url.c_str() + url.rfind(':') + 1); }
 
-void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
+// Row 1 and its floor are served by plain servers (floor.h), which answer with the
+// bytes the recording server gives the library's small-read request; an INI folder of
+// their own points the library at them.
+struct PlainSide {
+  PlainSide(BenchEnv& env, const std::string& request)
+      : answer(RecordedAnswer(env, request)),
+        fresh(answer, true),
+        kept(answer, false),
+        iniFolder(env.Folder() + "/plain") {
+    std::filesystem::create_directory(iniFolder);
+    WriteIniFile(iniFolder, fresh.Url());
+  }
+  static std::string RecordedAnswer(BenchEnv& env, const std::string& request) {
+    SocketClient probe(PortOf(env.Url()), request, false);
+    probe.Call();
+    env.ForgetRequests();
+    return probe.Answer();
+  }
+
+  std::string answer;
+  PlainServer fresh;  // a new connection per call
+  PlainServer kept;   // the floor's one kept-alive connection
+  std::string iniFolder;
+};
+
+// The library reads its INI file at every call; this points it at another one for a while.
+class IniFolderScope {
+ public:
+  IniFolderScope(const std::string& folder, std::string previous) : previous_(std::move(previous)) {
+    ZUKRMiscFunc::SetIniPath(folder.c_str());
+  }
+  ~IniFolderScope() { ZUKRMiscFunc::SetIniPath(previous_.c_str()); }
+  IniFolderScope(const IniFolderScope&) = delete;
+  IniFolderScope& operator=(const IniFolderScope&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+void SmallRows(BenchEnv& env, const Config& config, PlainSide& plain, const std::string& request,
                std::vector<std::pair<std::string, double>>& floors, double& libraryMedian, double& bareMedian) {
-  const std::string url = env.Url();
-  const int port = PortOf(url);
+  const IniFolderScope ini(plain.iniFolder, env.IniFolder());
+  const std::string url = plain.fresh.Url();
+  const int port = plain.fresh.Port();
   const std::string target = "/" + std::string(kSettingsPath);
-  LibrarySmallRead op;
-  SocketClient fresh(port, request, false), kept(port, request, true);
-  // Five workers a round, the order rotated every round.
-  std::vector<double> libraryCall, libraryReads, bareCall, bareReads;
-  std::vector<std::function<void()>> work = {
-      [&] {
-        auto start = Clock::now();
-        Check(op.Call(), "the library's small read");
-        auto called = Clock::now();
-        Keep(op.ReadAll());
-        libraryCall.push_back(std::chrono::duration<double>(called - start).count());
-        libraryReads.push_back(SecondsSince(called));
-      },
-      [&] {
-        auto start = Clock::now();
-        BareAnswer answer;
-        answer.Fetch(url, kSettingsPath);
-        auto fetched = Clock::now();
-        Keep(answer.ReadSettings());
-        bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
-        bareReads.push_back(SecondsSince(fetched));
-      },
-      [&] { Keep(fresh.Call()); }, [&] { Keep(kept.Call()); }, [&] { Keep(HttplibGet(port, target)); }};
+  SocketClient fresh(port, request, false), kept(plain.kept.Port(), request, true),
+      recorded(PortOf(env.Url()), request, false);
+  Parts library, bare;
+  auto libraryCall = [&] {
+    const auto start = Clock::now();
+    std::optional<LibrarySmallRead> op(std::in_place);
+    Check(op->Call(), "the library's small read");
+    const auto called = Clock::now();
+    Keep(op->ReadAll());
+    const auto read = Clock::now();
+    op.reset();
+    library.Add(start, called, read, Clock::now());
+  };
+  auto bareCall = [&] {
+    const auto start = Clock::now();
+    std::optional<BareAnswer> answer(std::in_place);
+    answer->Fetch(url, kSettingsPath);
+    const auto fetched = Clock::now();
+    Keep(answer->ReadSettings());
+    const auto read = Clock::now();
+    answer.reset();
+    bare.Add(start, fetched, read, Clock::now());
+  };
+  // Six workers a round, the order rotated every round.
+  std::vector<std::function<void()>> work = {libraryCall,
+                                             bareCall,
+                                             [&] { Keep(fresh.Call()); },
+                                             [&] { Keep(kept.Call()); },
+                                             [&] { Keep(HttplibGet(port, target)); },
+                                             [&] { Keep(recorded.Call()); }};
   std::vector<std::vector<double>> times(work.size());
   for (auto& w : work) w();  // warm-up
-  libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
+  library.Clear(), bare.Clear();
   for (std::size_t round = 0; round < config.smallPairs; ++round) {
     for (std::size_t k = 0; k < work.size(); ++k) {
       const std::size_t i = (round + k) % work.size();
@@ -334,10 +413,19 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
     }
     if (round % 500 == 499) env.ForgetRequests();
   }
+  // Every call of the library, the bare side and the floor came to the plain servers.
+  const std::size_t calls = config.smallPairs + 1;
+  if (plain.fresh.Requests() != 4 * calls || plain.kept.Requests() != calls)
+    throw std::runtime_error("row 1: the plain servers read " + std::to_string(plain.fresh.Requests()) + " and " +
+                             std::to_string(plain.kept.Requests()) + " requests, not " + std::to_string(4 * calls) +
+                             " and " + std::to_string(calls));
   TimeRow("1", "small read, logging off: Call() + every getter / GET + parse + every field", times[0], times[1], false,
           1.05);
-  notes.push_back("Small read in two parts, library / bare (ratio, p10 – p90): the call " +
-                  Part(libraryCall, bareCall) + "; the reads " + Part(libraryReads, bareReads) + ".");
+  notes.push_back(PartsNote("Small read", library, bare));
+  notes.push_back(
+      "The recording server, which serves the rows after row 1 (a thread per connection, every request kept and "
+      "hashed): the plain socket's call on a new connection takes " +
+      Micros(Median(times[5])) + " there, " + Micros(Median(times[2])) + " on the plain server.");
   libraryMedian = Median(times[0]);
   bareMedian = Median(times[1]);
   floors = {{"plain socket, new connection per call", Median(times[2])},
@@ -346,60 +434,92 @@ void SmallRows(BenchEnv& env, const Config& config, const std::string& request,
   env.ForgetRequests();
 }
 
-void LoggedRow(BenchEnv& env, const Config& config) {
-  ChildResult r =
-      RunChild({"logged-calls", env.IniFolder(), env.Url(), env.LogFolder(), std::to_string(config.smallPairs)});
+void LoggedRow(BenchEnv& env, const Config& config, const PlainSide& plain) {
+  ChildResult r = RunChild(
+      {"logged-calls", plain.iniFolder, plain.fresh.Url(), env.LogFolder(), std::to_string(config.smallPairs)});
   TimeRow("1", "small read, logging on: the same", r["library"], r["bare"], false, 1.15);
   notes.push_back("Logging on: the library wrote " + Format("%.0f", r["log_bytes"].at(0)) + " bytes of log over " +
                   std::to_string(r["library"].size() + 1) + " calls.");
-  env.ForgetRequests();
+}
+
+// The step of the library's page call that the bare side does not take, apart: the page
+// reader on a tree just parsed, as the call has it, against the parse alone; and the
+// frees after it against the free of a tree left whole, which is what the bare side frees.
+void PageReaderNote(const std::string& body, std::size_t count) {
+  auto seconds = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+  };
+  std::vector<double> parses, reads, treeFrees, rowFrees, wholeFrees, withReader, alone;
+  LibraryPageReader reader;
+  auto read = [&] {
+    const auto start = Clock::now();
+    reader.Parse(body);
+    const auto parsed = Clock::now();
+    Keep(reader.Read());
+    const auto readAt = Clock::now();
+    reader.FreeTree();
+    const auto treeFreed = Clock::now();
+    reader.FreeRows();
+    const auto end = Clock::now();
+    parses.push_back(seconds(start, parsed));
+    reads.push_back(seconds(parsed, readAt));
+    treeFrees.push_back(seconds(readAt, treeFreed));
+    rowFrees.push_back(seconds(treeFreed, end));
+  };
+  auto parseOnly = [&] {
+    const auto start = Clock::now();
+    reader.Parse(body);
+    const auto parsed = Clock::now();
+    reader.FreeTree();
+    parses.push_back(seconds(start, parsed));
+    wholeFrees.push_back(SecondsSince(parsed));
+  };
+  read(), parseOnly();
+  parses.clear(), reads.clear(), treeFrees.clear(), rowFrees.clear(), wholeFrees.clear();
+  Pairs(count, read, parseOnly, withReader, alone);
+  notes.push_back(
+      "The library's page reader on its own, the step of its call that the bare side does not take (every row's "
+      "texts moved out of the parsed tree into the rows' records), on a tree just parsed from the page's body: " +
+      Duration(Median(reads)) + ", against " + Duration(Median(parses)) +
+      " for the parse alone; after it, freeing what is left of the tree takes " + Duration(Median(treeFrees)) +
+      " and the rows " + Duration(Median(rowFrees)) + ", against " + Duration(Median(wholeFrees)) +
+      " for freeing a tree left whole. Parse, reader and frees against parse and free, library / bare: " +
+      Part(withReader, alone) + ".");
 }
 
 void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
   const std::string url = env.Url();
   const std::string target = PageTarget(rows);
-  // Each side in two steps, timed apart: the call (GET and parse; the library's
-  // Call() also fills the rows its getters read) and the reads of the answer.
-  std::vector<double> library, bare, libraryCall, libraryReads, bareCall, bareReads;
+  std::vector<double> library, bare;
+  Parts libraryParts, bareParts;
   auto runLibrary = [&] {
-    auto start = Clock::now();
-    LibraryPage page(rows);
-    Check(page.Call(), "the library's page read");
-    auto called = Clock::now();
-    Keep(page.ReadAllRows());
-    libraryCall.push_back(std::chrono::duration<double>(called - start).count());
-    libraryReads.push_back(SecondsSince(called));
+    const auto start = Clock::now();
+    std::optional<LibraryPage> page(std::in_place, rows);
+    Check(page->Call(), "the library's page read");
+    const auto called = Clock::now();
+    Keep(page->ReadAllRows());
+    const auto read = Clock::now();
+    page.reset();
+    libraryParts.Add(start, called, read, Clock::now());
   };
   auto runBare = [&] {
-    auto start = Clock::now();
-    BareAnswer page;
-    page.Fetch(url, target);
-    auto fetched = Clock::now();
-    Keep(page.ReadPage());
-    bareCall.push_back(std::chrono::duration<double>(fetched - start).count());
-    bareReads.push_back(SecondsSince(fetched));
+    const auto start = Clock::now();
+    std::optional<BareAnswer> page(std::in_place);
+    page->Fetch(url, target);
+    const auto fetched = Clock::now();
+    Keep(page->ReadPage());
+    const auto read = Clock::now();
+    page.reset();
+    bareParts.Add(start, fetched, read, Clock::now());
   };
   runLibrary();
   runBare();
-  libraryCall.clear(), libraryReads.clear(), bareCall.clear(), bareReads.clear();
+  libraryParts.Clear(), bareParts.Clear();
   Pairs(config.pagePairs, runLibrary, runBare, library, bare);
   TimeRow("2", "page of " + std::to_string(rows) + " rows: Call() + every getter / GET + parse + every field", library,
           bare, true, 1.0);
-  // What keeping the rows for the getters costs, which the bare side (reading the
-  // tree it keeps) does not do: the same copy done on the bare side's tree.
-  std::vector<double> copies;
-  BareAnswer answer;
-  answer.Fetch(url, target);
-  for (std::size_t i = 0; i < std::max<std::size_t>(config.pagePairs / 2, 1); ++i) {
-    auto start = Clock::now();
-    Keep(answer.CopyRows());
-    copies.push_back(SecondsSince(start));
-  }
-  notes.push_back("Page time in two parts, library / bare (ratio, p10 – p90): the call " + Part(libraryCall, bareCall) +
-                  "; the reads " + Part(libraryReads, bareReads) +
-                  ". Copying every field of the page's rows out of the parsed tree, which the library's getters need"
-                  " and the bare side does not do, takes " +
-                  Duration(Median(copies)) + " on its own.");
+  notes.push_back(PartsNote("Page time", libraryParts, bareParts));
+  PageReaderNote(env.PageBody(), config.pagePairs);
   env.ForgetRequests();
 }
 
@@ -451,10 +571,11 @@ void TransferRows(BenchEnv& env, const Config& config) {
                   const std::vector<ChildResult>& bare) {
     const auto ls = Values(library, "seconds"), bs = Values(bare, "seconds");
     const auto ratios = Ratios(bs, ls);  // throughput: the inverse of the times
-    const double ratio = Median(ratios);
+    // A median alone would pass a side that is slower in a good share of the rounds.
+    const bool met = Median(ratios) >= 0.9 && Quantile(ratios, 0.1) >= 0.9;
     Row("3", what + " throughput (" + MiB(bytes) + ")", Format("%.0f MiB/s", bytes / Median(ls) / (1 << 20)),
-        Format("%.0f MiB/s", bytes / Median(bs) / (1 << 20)), Ratio(ratio), Spread(ratios), ">= 0.90x",
-        Met(ratio >= 0.9));
+        Format("%.0f MiB/s", bytes / Median(bs) / (1 << 20)), Ratio(Median(ratios)), Spread(ratios),
+        ">= 0.90x, median and p10", Met(met));
     const auto lr = Values(library, "peak_rss"), br = Values(bare, "peak_rss");
     const double lmax = *std::max_element(lr.begin(), lr.end()), bmax = *std::max_element(br.begin(), br.end());
     const auto rssRatios = Ratios(lr, br);
@@ -474,8 +595,8 @@ void TransferRows(BenchEnv& env, const Config& config) {
   env.ForgetRequests();
 }
 
-// Calls per second of all threads together over one window; every thread has its
-// own operation (the library's) or makes its own clients (the bare side).
+// Calls per second of all threads together over one window; every call makes its own
+// operation (the library's) or its own client and request (the bare side's).
 double CallsPerSecond(int threads, double window, const std::function<std::function<void()>()>& make) {
   std::vector<std::function<void()>> workers;
   for (int i = 0; i < threads; ++i) workers.push_back(make());
@@ -511,10 +632,7 @@ double CallsPerSecond(int threads, double window, const std::function<std::funct
 
 void ThreadRows(BenchEnv& env, const Config& config) {
   const std::string url = env.Url();
-  auto library = [] {
-    auto op = std::make_shared<LibrarySmallRead>();
-    return std::function<void()>([op] { Keep(LibrarySmall(*op)); });
-  };
+  auto library = [] { return std::function<void()>([] { Keep(LibrarySmall()); }); };
   auto bare = [&url] { return std::function<void()>([&url] { Keep(BareSmallRead(url)); }); };
   for (int threads : {1, 4, 8, 16}) {
     std::vector<double> l, b;
@@ -538,6 +656,7 @@ void ThreadRows(BenchEnv& env, const Config& config) {
 
 Config TakeOptions(int argc, char** argv, Sizes& sizes) {
   Config config;
+  int transferRounds = 0;  // --transfer-rounds, whatever the order of the options
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](const char* prefix) -> unsigned long long {
@@ -560,10 +679,13 @@ Config TakeOptions(int argc, char** argv, Sizes& sizes) {
     } else if (value("--rounds=")) {
       config.memoryRounds = config.transferRounds = static_cast<int>(value("--rounds="));
       config.threadRounds = 2 * config.memoryRounds - 1;
+    } else if (value("--transfer-rounds=")) {
+      transferRounds = static_cast<int>(value("--transfer-rounds="));
     } else {
       throw std::runtime_error("unknown option " + arg);
     }
   }
+  if (transferRounds > 0) config.transferRounds = transferRounds;
   return config;
 }
 
@@ -582,19 +704,20 @@ int Run(int argc, char** argv) {
   const auto started = Clock::now();
   std::printf(
       "Page %zu rows (%zu bytes), transfers %s, %zu small-read rounds, %zu page pairs, %d rounds of memory,"
-      " transfers and threads%s; %u CPUs, load average %.1f at the start.\n\n",
+      " %d of transfers, %d of threads%s; %u CPUs, load average %.1f at the start.\n\n",
       sizes.pageRows, env.PageBody().size(), MiB(static_cast<double>(sizes.fileBytes)).c_str(), config.smallPairs,
-      config.pagePairs, config.transferRounds, config.smoke ? " (smoke pass)" : "", std::thread::hardware_concurrency(),
-      loadBefore);
+      config.pagePairs, config.memoryRounds, config.transferRounds, config.threadRounds,
+      config.smoke ? " (smoke pass)" : "", std::thread::hardware_concurrency(), loadBefore);
   const std::string request = CheckWire(env, sizes.pageRows);
+  PlainSide plain(env, request);
 
   std::printf("| Row | Measure | Library | Bare cpprestsdk | Ratio (median) | Ratio p10 – p90 | Target | Met |\n");
   std::printf("| --- | --- | ---: | ---: | ---: | ---: | --- | --- |\n");
   std::vector<std::pair<std::string, double>> floors;
   double library = 0, bare = 0;
-  SmallRows(env, config, request, floors, library, bare);
+  SmallRows(env, config, plain, request, floors, library, bare);
   if (!config.smallOnly) {
-    LoggedRow(env, config);
+    LoggedRow(env, config, plain);
     PageTimeRow(env, config, sizes.pageRows);
     PageHeapRow(env, config, sizes.pageRows);
     TransferRows(env, config);
@@ -608,11 +731,17 @@ int Run(int argc, char** argv) {
     std::printf("| %s | %s | %s | %s |\n", name.c_str(), Micros(seconds).c_str(), Ratio(library / seconds).c_str(),
                 Ratio(bare / seconds).c_str());
   std::printf("\n");
+  std::fflush(stdout);
+  // Library only, with no bare side: after the paired tables. Not part of the profiler's run.
+  const bool filtersRight = config.smallOnly || PrintFilterRows(config.smoke);
+  std::printf("\n");
   for (const auto& note : notes) std::printf("%s\n", note.c_str());
   std::printf("\nRun took %.0f s; load average %.1f at the start, %.1f at the end.\n", SecondsSince(started),
               loadBefore, LoadAverage());
+  std::fflush(stdout);
+  if (!filtersRight) std::fprintf(stderr, "zukr_bench: a filter of the filter rows came out wrong\n");
   BenchEnv::Release();
-  return 0;
+  return filtersRight ? 0 : 1;
 }
 
 }  // namespace
