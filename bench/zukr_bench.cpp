@@ -435,8 +435,11 @@ void SmallRows(BenchEnv& env, const Config& config, PlainSide& plain, const std:
 }
 
 void LoggedRow(BenchEnv& env, const Config& config, const PlainSide& plain) {
+  const std::size_t before = plain.fresh.Requests();
   ChildResult r = RunChild(
       {"logged-calls", plain.iniFolder, plain.fresh.Url(), env.LogFolder(), std::to_string(config.smallPairs)});
+  if (plain.fresh.Requests() - before != 2 * (config.smallPairs + 1))
+    throw std::runtime_error("row 1, logging on: not every call reached the plain server");
   TimeRow("1", "small read, logging on: the same", r["library"], r["bare"], false, 1.15);
   notes.push_back("Logging on: the library wrote " + Format("%.0f", r["log_bytes"].at(0)) + " bytes of log over " +
                   std::to_string(r["library"].size() + 1) + " calls.");
