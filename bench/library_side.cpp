@@ -9,7 +9,7 @@
 #include "framework/http/json_command.h"
 #include "framework/http/request_runners.h"
 #include "framework/http/rest_client.h"
-#include "framework/json/record_table.h"
+#include "services/accounting/quilloapi/code_registers.h"
 #include "services/accounting/quilloapi/paged_list.h"
 
 namespace zukr::bench {
@@ -119,22 +119,6 @@ std::size_t LibraryPage::ReadAllRows() {
   return sum;
 }
 
-namespace {
-
-// CGetUnits's row table, which its own file keeps to itself: the same keys and kinds.
-struct UnitRow {
-  enum : int { Name, Code, Id, Abbreviation };
-};
-constexpr RecordField kUnitRowFields[] = {
-    {"Name", FieldKind::Text, UnitRow::Name},
-    {"Code", FieldKind::Text, UnitRow::Code},
-    {"Id", FieldKind::Text, UnitRow::Id},
-    {"Abbreviation", FieldKind::Text, UnitRow::Abbreviation},
-};
-static_assert(InMemberOrder(kUnitRowFields), "UnitRow");
-
-}  // namespace
-
 struct LibraryPageReader::Impl {
   web::json::value tree;
   ZUKR_QuilloApi::PagedResult page;
@@ -146,7 +130,7 @@ LibraryPageReader::~LibraryPageReader() = default;
 void LibraryPageReader::Parse(const std::string& body) { impl_->tree = web::json::value::parse(body); }
 
 std::size_t LibraryPageReader::Read() {
-  impl_->page = ZUKR_QuilloApi::ReadPage(impl_->tree, kUnitRowFields);
+  impl_->page = ZUKR_QuilloApi::ReadPage(impl_->tree, ZUKR_QuilloApi::kUnitItem);
   return impl_->page.rows.size();
 }
 

@@ -1,5 +1,6 @@
 // Delivery methods, delivery terms and units: small code registers read page by page,
 // with no inputs or filter of their own.
+#include "services/accounting/quilloapi/code_registers.h"
 #include "services/accounting/quilloapi/api_access.h"
 #include "services/accounting/quilloapi/paged_list.h"
 
@@ -17,18 +18,6 @@ constexpr zukr::RecordField kCodeNameItem[] = {
     {"Id", zukr::FieldKind::Text, CodeNameItem::Id},
 };
 static_assert(zukr::InMemberOrder(kCodeNameItem), "CodeNameItem");
-
-// A unit is a code-name item with an abbreviation after it.
-struct UnitItem {
-  enum : int { Name, Code, Id, Abbreviation };
-};
-constexpr zukr::RecordField kUnitItem[] = {
-    {"Name", zukr::FieldKind::Text, UnitItem::Name},
-    {"Code", zukr::FieldKind::Text, UnitItem::Code},
-    {"Id", zukr::FieldKind::Text, UnitItem::Id},
-    {"Abbreviation", zukr::FieldKind::Text, UnitItem::Abbreviation},
-};
-static_assert(zukr::InMemberOrder(kUnitItem), "UnitItem");
 
 class CGetDeliveryMethodsCmd : public CGetPaginatedCmd {
  public:
