@@ -7,6 +7,7 @@
 
 #include <cpprest/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -282,5 +283,15 @@ double StatusBytes(const char* field) {
 double PeakRssBytes() { return StatusBytes("VmHWM:"); }
 
 double CurrentRssBytes() { return StatusBytes("VmRSS:"); }
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const double at = q * static_cast<double>(values.size() - 1);
+  const std::size_t low = static_cast<std::size_t>(at);
+  const std::size_t high = std::min(low + 1, values.size() - 1);
+  return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
+}
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
 }  // namespace zukr::bench

@@ -101,4 +101,8 @@ double PeakRssBytes();
 // Resident memory of this process now, in bytes.
 double CurrentRssBytes();
 
+// The q-quantile (0 to 1) of the values, interpolated between neighbours; 0 for none.
+double Quantile(std::vector<double> values, double q);
+double Median(const std::vector<double>& values);
+
 }  // namespace zukr::bench

@@ -3,13 +3,13 @@
 // the number of conditions, not with its square or cube.
 #include "filter_rows.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ZUKR_PhotoService.h"
+#include "bench_env.h"
 #include "services/identity_documents/photoservice/photo_records.h"
 
 namespace zukr::bench {
@@ -46,12 +46,6 @@ Timing BuildAndSerialise(std::size_t conditions, bool fromTheLeft) {
   return timing;
 }
 
-double MedianOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 struct Measured {
   double total = 0, build = 0, serialise = 0;
   bool whole = true;
@@ -67,9 +61,9 @@ Measured Measure(std::size_t conditions, bool fromTheLeft, int repetitions) {
     serialise.push_back(t.serialise);
     measured.whole = measured.whole && t.whole;
   }
-  measured.total = MedianOf(total);
-  measured.build = MedianOf(build);
-  measured.serialise = MedianOf(serialise);
+  measured.total = Median(total);
+  measured.build = Median(build);
+  measured.serialise = Median(serialise);
   return measured;
 }
 

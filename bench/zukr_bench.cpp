@@ -64,16 +64,6 @@ struct Config {
 
 // ---- Statistics ---------------------------------------------------------------
 
-double Quantile(std::vector<double> values, double q) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const double at = q * static_cast<double>(values.size() - 1);
-  const std::size_t low = static_cast<std::size_t>(at);
-  const std::size_t high = std::min(low + 1, values.size() - 1);
-  return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
-}
-double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
-
 std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
   std::vector<double> out;
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -134,6 +124,20 @@ struct Parts {
     return out;
   }
 };
+
+// One call of a side timed in parts: call(side) makes the side in the empty optional and
+// makes its call, read(*side) reads the answer, then the side is released.
+template <class Side, class CallFn, class ReadFn>
+void TimeInParts(Parts& parts, const CallFn& call, const ReadFn& read) {
+  const auto start = Clock::now();
+  std::optional<Side> side;
+  call(side);
+  const auto called = Clock::now();
+  Keep(read(*side));
+  const auto readAt = Clock::now();
+  side.reset();
+  parts.Add(start, called, readAt, Clock::now());
+}
 
 std::string PartsNote(const std::string& what, const Parts& library, const Parts& bare) {
   return what + " in parts, library / bare (ratio, p10 – p90): the call together with the release of what it leaves " +
@@ -375,24 +379,14 @@ void SmallRows(BenchEnv& env, const Config& config, PlainSide& plain, const std:
       recorded(PortOf(env.Url()), request, false);
   Parts library, bare;
   auto libraryCall = [&] {
-    const auto start = Clock::now();
-    std::optional<LibrarySmallRead> op(std::in_place);
-    Check(op->Call(), "the library's small read");
-    const auto called = Clock::now();
-    Keep(op->ReadAll());
-    const auto read = Clock::now();
-    op.reset();
-    library.Add(start, called, read, Clock::now());
+    TimeInParts<LibrarySmallRead>(
+        library, [](std::optional<LibrarySmallRead>& op) { Check(op.emplace().Call(), "the library's small read"); },
+        [](LibrarySmallRead& op) { return op.ReadAll(); });
   };
   auto bareCall = [&] {
-    const auto start = Clock::now();
-    std::optional<BareAnswer> answer(std::in_place);
-    answer->Fetch(url, kSettingsPath);
-    const auto fetched = Clock::now();
-    Keep(answer->ReadSettings());
-    const auto read = Clock::now();
-    answer.reset();
-    bare.Add(start, fetched, read, Clock::now());
+    TimeInParts<BareAnswer>(
+        bare, [&](std::optional<BareAnswer>& answer) { answer.emplace().Fetch(url, kSettingsPath); },
+        [](BareAnswer& answer) { return answer.ReadSettings(); });
   };
   // Six workers a round, the order rotated every round.
   std::vector<std::function<void()>> work = {libraryCall,
@@ -496,24 +490,15 @@ void PageTimeRow(BenchEnv& env, const Config& config, std::size_t rows) {
   std::vector<double> library, bare;
   Parts libraryParts, bareParts;
   auto runLibrary = [&] {
-    const auto start = Clock::now();
-    std::optional<LibraryPage> page(std::in_place, rows);
-    Check(page->Call(), "the library's page read");
-    const auto called = Clock::now();
-    Keep(page->ReadAllRows());
-    const auto read = Clock::now();
-    page.reset();
-    libraryParts.Add(start, called, read, Clock::now());
+    TimeInParts<LibraryPage>(
+        libraryParts,
+        [&](std::optional<LibraryPage>& page) { Check(page.emplace(rows).Call(), "the library's page read"); },
+        [](LibraryPage& page) { return page.ReadAllRows(); });
   };
   auto runBare = [&] {
-    const auto start = Clock::now();
-    std::optional<BareAnswer> page(std::in_place);
-    page->Fetch(url, target);
-    const auto fetched = Clock::now();
-    Keep(page->ReadPage());
-    const auto read = Clock::now();
-    page.reset();
-    bareParts.Add(start, fetched, read, Clock::now());
+    TimeInParts<BareAnswer>(
+        bareParts, [&](std::optional<BareAnswer>& page) { page.emplace().Fetch(url, target); },
+        [](BareAnswer& page) { return page.ReadPage(); });
   };
   runLibrary();
   runBare();

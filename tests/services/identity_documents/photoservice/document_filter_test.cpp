@@ -267,9 +267,9 @@ struct JsonTree {
     return nullptr;
   }
   std::size_t MemberIndex(std::size_t object, const std::string& key) const {
-    for (const auto& [name, index] : values[object].members)
-      if (name == key) return index;
-    throw std::runtime_error("no member " + key);
+    const Value* member = Member(object, key);
+    if (!member) throw std::runtime_error("no member " + key);
+    return static_cast<std::size_t>(member - values.data());
   }
 
   // Throws std::runtime_error on anything that is no JSON text.
