@@ -32,7 +32,9 @@ enum class DocumentType : int { Other = 0, Invoice = 1, Receipt = 2, Document = 
 enum class PaymentMethod : int { Other = 0, CreditCard = 1, Cash = 2 };
 
 // Which documents a search or a count returns: single conditions (property equals value)
-// and their combinations with AND and OR. A plain value: copies are deep.
+// and their combinations with AND and OR. A plain value: a copy or a combination shares the
+// conditions it is made of, which never change once made, so it costs the same at any length.
+// Assigning and destroying a filter never allocate and never throw.
 class ZUKRCOMM_EXPORT CPSDocumentFilter {
  public:
   enum class FilterType : int { Boolean = 1, String = 2, Guid = 3 };

@@ -14,7 +14,8 @@
 // search into one over all documents.
 //
 // Chains are as long as the host makes them, so nothing here recurses along one: terms are
-// freed, put in form, written and freed again with explicit work lists.
+// freed, put in form, written and freed again with explicit work lists. Freeing and
+// assigning a filter allocate nothing.
 #include <atomic>
 #include <cwctype>
 #include <iterator>
@@ -45,45 +46,62 @@ struct FilterTerm {
   mutable std::atomic<long> references{1};
   std::optional<FilterCondition> condition;
   bool conjunction = false;
-  const FilterTerm* left = nullptr;
+  // Mutable only so that a term no one refers to any more can link the terms being freed.
+  mutable const FilterTerm* left = nullptr;
   const FilterTerm* right = nullptr;
 };
 
-const FilterTerm* Retain(const FilterTerm* term) {
+const FilterTerm* Retain(const FilterTerm* term) noexcept {
   if (term) term->references.fetch_add(1, std::memory_order_relaxed);
   return term;
 }
 
-// Drops one reference; the terms that this frees free their operands in turn, from a list
-// instead of a recursion.
-void Release(const FilterTerm* term) {
-  std::vector<const FilterTerm*> pending;
-  while (term) {
-    if (term->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+// Drops one reference; the terms that this frees free their operands in turn. It runs from
+// destructors and assignments, so it neither recurses nor allocates: a freed composite whose
+// right operand is still to be released waits in a list linked through its own left pointer,
+// which it no longer needs once its left operand is taken in hand.
+void Release(const FilterTerm* term) noexcept {
+  const FilterTerm* waiting = nullptr;
+  for (;;) {
+    if (term && term->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       if (term->left) {
-        pending.push_back(term->left);
-        pending.push_back(term->right);
+        const FilterTerm* operand = term->left;
+        term->left = waiting;
+        waiting = term;
+        term = operand;
+        continue;
       }
       delete term;
     }
-    if (pending.empty()) break;
-    term = pending.back();
-    pending.pop_back();
+    if (!waiting) return;
+    const FilterTerm* composite = waiting;
+    waiting = composite->left;
+    term = composite->right;
+    delete composite;
   }
 }
 
 }  // namespace
 
-// One reference to the filter's term; none for an empty filter.
+// One reference to the filter's term; none for an empty filter. Assigning and destroying
+// never allocate and never throw.
 struct FilterNode {
   FilterNode() = default;
   explicit FilterNode(const FilterTerm* adopted) : term(adopted) {}
-  FilterNode(const FilterNode& other) : term(Retain(other.term)) {}
+  FilterNode(const FilterNode& other) noexcept : term(Retain(other.term)) {}
   FilterNode(FilterNode&& other) noexcept : term(other.term) { other.term = nullptr; }
-  FilterNode& operator=(const FilterNode& other) {
+  FilterNode& operator=(const FilterNode& other) noexcept {
     const FilterTerm* kept = Retain(other.term);
     Release(term);
     term = kept;
+    return *this;
+  }
+  FilterNode& operator=(FilterNode&& other) noexcept {
+    if (this != &other) {
+      Release(term);
+      term = other.term;
+      other.term = nullptr;
+    }
     return *this;
   }
   ~FilterNode() { Release(term); }
@@ -281,7 +299,12 @@ FilterNode Combination(const FilterNode& left, const FilterNode& right, bool con
 
 CPSDocumentFilter::CPSDocumentFilter() : node(FilterNode()) {}
 CPSDocumentFilter::CPSDocumentFilter(const CPSDocumentFilter& other) = default;
-CPSDocumentFilter& CPSDocumentFilter::operator=(const CPSDocumentFilter& other) = default;
+// Every constructor makes the node, so assigning (moving too, which takes this operator) only
+// moves references and allocates nothing.
+CPSDocumentFilter& CPSDocumentFilter::operator=(const CPSDocumentFilter& other) {
+  *node = *other.node;
+  return *this;
+}
 CPSDocumentFilter::~CPSDocumentFilter() = default;
 
 CPSDocumentFilter::CPSDocumentFilter(const wchar_t* property, const wchar_t* value, FilterType type)
