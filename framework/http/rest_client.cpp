@@ -3,6 +3,7 @@
 #include <cpprest/filestream.h>
 #include <cpprest/http_client.h>
 #include <cpprest/producerconsumerstream.h>
+#include <openssl/ssl.h>
 
 #include <atomic>
 #include <cerrno>
@@ -32,6 +33,17 @@ using web::http::client::http_client;
 using web::http::client::http_client_config;
 
 namespace {
+
+// The SDK frees a request's TLS connection on its own threads, at times after the request's
+// task is done, and joins those threads only when the process exits. OpenSSL registers its
+// clean-up for exit on its first use; were that the SDK's first TLS connection, the clean-up
+// would run before the join (exit handlers run in reverse order), and a connection freed after
+// it would hang or crash the host on its way out. Initialised as the library loads, OpenSSL
+// cleans up only after the SDK's threads are gone.
+struct OpenSslBeforeTheSdksThreads {
+  OpenSslBeforeTheSdksThreads() { OPENSSL_init_ssl(0, nullptr); }
+};
+[[maybe_unused]] const OpenSslBeforeTheSdksThreads openSslBeforeTheSdksThreads;
 
 // The SDK writes header names and values onto the wire as they are: a line break inside one
 // would end the header there and let the rest of the text pose as further headers or a

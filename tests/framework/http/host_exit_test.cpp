@@ -97,13 +97,11 @@ HostRun RunHost(const std::string& url, std::chrono::milliseconds limit) {
   return run;
 }
 
-TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
+// Runs the host program kRuns times, kAtOnce at a time, against url; every run must end by
+// itself, cleanly, having printed `expected`.
+void ExpectHostsToEndByThemselves(const std::string& url, const std::string& expected) {
   constexpr int kRuns = 200;
   constexpr int kAtOnce = 8;
-  LoopbackServer server;
-  const std::string url = server.Url();
-  server.SetHandler([url](const RecordedRequest& request) { return Answer(request, url); });
-
   std::atomic<int> next{0};
   std::mutex mutex;
   std::vector<HostRun> failed;
@@ -114,7 +112,7 @@ TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
       while (next.fetch_add(1) < kRuns) {
         HostRun run = RunHost(url, 10s);
         const bool good =
-            run.exitedByItself && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 && run.printed == "0 0 0 0 0\n";
+            run.exitedByItself && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 && run.printed == expected;
         if (!good) {
           std::lock_guard<std::mutex> lock(mutex);
           if (!run.exitedByItself) ++hung;
@@ -128,6 +126,21 @@ TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
   EXPECT_TRUE(failed.empty()) << failed.size() << " of " << kRuns << " runs failed; the first printed \""
                               << (failed.empty() ? "" : failed.front().printed) << "\", status "
                               << (failed.empty() ? 0 : failed.front().status);
+}
+
+TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
+  LoopbackServer server;
+  const std::string url = server.Url();
+  server.SetHandler([url](const RecordedRequest& request) { return Answer(request, url); });
+  ExpectHostsToEndByThemselves(url, "0 0 0 0 0\n");
+}
+
+// The SDK frees a failed TLS connection on its own threads, after the call has its answer:
+// the host's exit must neither hang nor crash on it.
+TEST(HostExit, HostsWhoseTlsCallsFailedEndByThemselves) {
+  LoopbackServer server;  // speaks plain HTTP, so every TLS handshake fails
+  const std::string url = "https" + server.Url().substr(4);
+  ExpectHostsToEndByThemselves(url, "986 986 986 893 893\n");
 }
 
 }  // namespace
