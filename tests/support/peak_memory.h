@@ -11,12 +11,32 @@
 
 namespace zukr::test {
 
+// What the thread sanitizer adds to the peak of its own: shadow memory, several times the size
+// of every heap block that a transfer's buffers pass through, which stays resident once
+// touched. It comes to about 150 MiB over the first large transfer of a process, whatever the
+// transfer's size, and next to nothing over the next one. A payload held whole would add its
+// own size and its shadow on top, so the limits still tell streaming from holding.
+#if defined(__SANITIZE_THREAD__)
+constexpr std::uint64_t kThreadSanitizerPeakAllowance = 192ull << 20;
+#else
+constexpr std::uint64_t kThreadSanitizerPeakAllowance = 0;
+#endif
+
 // How far the peak may grow while a large transfer streams. The address
 // sanitizer's quarantine and shadow memory add their own tens of MiB on top.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::uint64_t kStreamingPeakLimit = 256ull << 20;
 #else
-constexpr std::uint64_t kStreamingPeakLimit = 64ull << 20;
+constexpr std::uint64_t kStreamingPeakLimit = (64ull << 20) + kThreadSanitizerPeakAllowance;
+#endif
+
+// The same for a 256 MiB body that may come chunked. Under the address sanitizer freed buffers
+// wait in its quarantine (256 MiB by default) before their memory is used again, and a chunked
+// body frees one per chunk.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kChunkedBodyPeakLimit = (128ull << 20) + (256ull << 20);
+#else
+constexpr std::uint64_t kChunkedBodyPeakLimit = (32ull << 20) + kThreadSanitizerPeakAllowance;
 #endif
 
 // Sets the peak (VmHWM) back to the current resident size; false when the

@@ -408,13 +408,7 @@ TEST_F(Uploads, PostFileStreamsAGibibyteWithoutHoldingIt) {
 // answer's body stays readable.
 TEST_F(Uploads, AnAnswerThatIsNotReadIsDrainedWithoutBeingKept) {
   constexpr std::uint64_t kSize = 256ull << 20;
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the address sanitizer freed buffers wait in its quarantine (256 MiB by default)
-  // before their memory is used again; a chunked body frees one per chunk.
-  constexpr std::uint64_t kLimit = (128ull << 20) + (256ull << 20);
-#else
-  constexpr std::uint64_t kLimit = 32ull << 20;
-#endif
+  constexpr std::uint64_t kLimit = zukr::test::kChunkedBodyPeakLimit;
   const std::string a = File("a.sie", "A"), b = File("b.sie", "B");
   UploadCommand command(U("upload?kind=sie"));
   ZUKRestClient client = Client();

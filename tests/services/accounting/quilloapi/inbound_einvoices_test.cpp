@@ -327,13 +327,7 @@ TEST_F(InboundDownload, AnErrorAnswerIsReadAsTheErrorRecordAndWritesNoFile) {
 // The body goes to the file as it arrives: the peak resident size does not grow with it.
 TEST_F(InboundDownload, ALargeZipStreamsToItsFile) {
   constexpr std::uint64_t kSize = 256ull << 20;
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the address sanitizer freed buffers wait in its quarantine (256 MiB by default)
-  // before their memory is used again; a chunked body frees one per chunk.
-  constexpr std::uint64_t kLimit = (128ull << 20) + (256ull << 20);
-#else
-  constexpr std::uint64_t kLimit = 32ull << 20;
-#endif
+  constexpr std::uint64_t kLimit = zukr::test::kChunkedBodyPeakLimit;
   struct statvfs fs;
   if (::statvfs(target.path().c_str(), &fs) == 0 &&
       static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < kSize + (256ull << 20))
