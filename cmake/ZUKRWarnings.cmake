@@ -1,6 +1,7 @@
 # The warning set of every target the project compiles (library, tests, fuzzers, bench):
 # -Wall -Wextra always; with ZUKR_STRICT_WARNINGS the strict set of cmake-init's presets;
-# with ZUKR_WARNINGS_AS_ERRORS (CI) every warning fails the build.
+# with ZUKR_WARNINGS_AS_ERRORS every warning fails the build. No preset sets it: CI builds
+# with the presets as they are and fails when a build prints a warning.
 option(ZUKR_STRICT_WARNINGS "Compile with the strict warning set" OFF)
 option(ZUKR_WARNINGS_AS_ERRORS "Treat warnings as errors" OFF)
 

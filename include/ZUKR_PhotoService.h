@@ -46,7 +46,7 @@ class ZUKRCOMM_EXPORT CPSDocumentFilter {
   CPSDocumentFilter(const wchar_t* property, const wchar_t* value, FilterType type);
   // The condition documentType = "Invoice", "Receipt", "Document" ("" for any other value).
   explicit CPSDocumentFilter(DocumentType type);
-  CPSDocumentFilter& operator=(const CPSDocumentFilter& other);
+  CPSDocumentFilter& operator=(const CPSDocumentFilter& other) noexcept;
   ~CPSDocumentFilter();
 
   // This filter (left) combined with other (right); both stay unchanged. An empty side gives

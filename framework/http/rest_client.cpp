@@ -3,7 +3,7 @@
 #include <cpprest/filestream.h>
 #include <cpprest/http_client.h>
 #include <cpprest/producerconsumerstream.h>
-#include <openssl/ssl.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <cerrno>
@@ -39,9 +39,13 @@ namespace {
 // clean-up for exit on its first use; were that the SDK's first TLS connection, the clean-up
 // would run before the join (exit handlers run in reverse order), and a connection freed after
 // it would hang or crash the host on its way out. Initialised as the library loads, OpenSSL
-// cleans up only after the SDK's threads are gone.
+// registers that clean-up first, and it runs only after the SDK's threads are gone.
+// Nothing is configured here: loading OpenSSL's configuration at load would leave a host that
+// initialises OpenSSL with its own file without it; the host, or the SDK's first TLS use, loads
+// one. An init with no option returns at once and registers nothing, so one option is asked
+// for, the digest table that every TLS initialisation fills anyway.
 struct OpenSslBeforeTheSdksThreads {
-  OpenSslBeforeTheSdksThreads() { OPENSSL_init_ssl(0, nullptr); }
+  OpenSslBeforeTheSdksThreads() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
 };
 [[maybe_unused]] const OpenSslBeforeTheSdksThreads openSslBeforeTheSdksThreads;
 

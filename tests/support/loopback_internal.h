@@ -26,6 +26,10 @@
 
 #include <linux/sockios.h>
 
+#if defined(ZUKR_LOOPBACK_THREADS_OUT_OF_LEAK_CHECKS)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -136,6 +140,17 @@ inline void BlockSigpipeOnThisThread() {
   sigemptyset(&set);
   sigaddset(&set, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+// The fuzz targets run the leak check after each input, while a server's thread may still be in
+// that input's exchange (its request read, its answer written, the client's close awaited); the
+// check has been seen to report that thread's buffers. They are the harness's, and no code of
+// the library runs on a server's thread, so in the fuzz build what these threads allocate is
+// left out of the check, and it sees only what the library and the target hold.
+inline void LeaveThisThreadOutOfLeakChecks() {
+#if defined(ZUKR_LOOPBACK_THREADS_OUT_OF_LEAK_CHECKS)
+  __lsan_disable();
+#endif
 }
 
 // A flag every wait of a server also polls on, so that Stop() wakes them all.
@@ -674,6 +689,7 @@ class Acceptor {
 
   void AcceptLoop() {
     BlockSigpipeOnThisThread();
+    LeaveThisThreadOutOfLeakChecks();
     while (WaitReady(listenFd_, POLLIN, stop_, Clock::time_point::max())) {
       int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (fd < 0) {
@@ -693,6 +709,7 @@ class Acceptor {
       try {
         w.thread = std::thread([this, &w, fd, index] {
           BlockSigpipeOnThisThread();
+          LeaveThisThreadOutOfLeakChecks();
           try {
             Serve(fd, index);
           } catch (...) {

@@ -301,7 +301,7 @@ CPSDocumentFilter::CPSDocumentFilter() : node(FilterNode()) {}
 CPSDocumentFilter::CPSDocumentFilter(const CPSDocumentFilter& other) = default;
 // Every constructor makes the node, so assigning (moving too, which takes this operator) only
 // moves references and allocates nothing.
-CPSDocumentFilter& CPSDocumentFilter::operator=(const CPSDocumentFilter& other) {
+CPSDocumentFilter& CPSDocumentFilter::operator=(const CPSDocumentFilter& other) noexcept {
   *node = *other.node;
   return *this;
 }

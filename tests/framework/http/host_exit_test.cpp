@@ -2,7 +2,7 @@
 // call (a continuation, a body reader, a stream close) is left on the REST SDK's pool for the
 // exit handlers to wait for.
 #include <gtest/gtest.h>
-
+#include <openssl/ssl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,10 +57,11 @@ struct HostRun {
   std::string printed;
 };
 
-// Starts the host program and waits for it, at most `limit`; one that is still running then
-// is killed and counts as hanging.
-HostRun RunHost(const std::string& url, std::chrono::milliseconds limit) {
-  const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/host_exit_helper";
+// Starts a host program of the tests with `args` and its own folder as the last argument,
+// and waits for it, at most `limit`; one that is still running then is killed and counts as
+// hanging.
+HostRun RunHost(const std::string& name, const std::vector<std::string>& args, std::chrono::milliseconds limit) {
+  const std::string helper = std::string(ZUKR_TEST_BIN_DIR) + "/" + name;
   zukr::test::TempDir folder;
   HostRun run;
   int out[2];
@@ -69,8 +70,10 @@ HostRun RunHost(const std::string& url, std::chrono::milliseconds limit) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<char*> argv = {const_cast<char*>(helper.c_str()), const_cast<char*>(url.c_str()),
-                             const_cast<char*>(folder.path().c_str()), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(helper.c_str())};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(const_cast<char*>(folder.path().c_str()));
+  argv.push_back(nullptr);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -97,9 +100,10 @@ HostRun RunHost(const std::string& url, std::chrono::milliseconds limit) {
   return run;
 }
 
-// Runs the host program kRuns times, kAtOnce at a time, against url; every run must end by
+// Runs a host program kRuns times, kAtOnce at a time, with `args`; every run must end by
 // itself, cleanly, having printed `expected`.
-void ExpectHostsToEndByThemselves(const std::string& url, const std::string& expected) {
+void ExpectHostsToEndByThemselves(const std::string& name, const std::vector<std::string>& args,
+                                  const std::string& expected) {
   constexpr int kRuns = 200;
   constexpr int kAtOnce = 8;
   std::atomic<int> next{0};
@@ -110,7 +114,7 @@ void ExpectHostsToEndByThemselves(const std::string& url, const std::string& exp
   for (int w = 0; w < kAtOnce; ++w) {
     workers.emplace_back([&] {
       while (next.fetch_add(1) < kRuns) {
-        HostRun run = RunHost(url, 10s);
+        HostRun run = RunHost(name, args, 10s);
         const bool good =
             run.exitedByItself && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0 && run.printed == expected;
         if (!good) {
@@ -132,7 +136,7 @@ TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
   LoopbackServer server;
   const std::string url = server.Url();
   server.SetHandler([url](const RecordedRequest& request) { return Answer(request, url); });
-  ExpectHostsToEndByThemselves(url, "0 0 0 0 0\n");
+  ExpectHostsToEndByThemselves("host_exit_helper", {url}, "0 0 0 0 0\n");
 }
 
 // The SDK frees a failed TLS connection on its own threads, after the call has its answer:
@@ -140,7 +144,47 @@ TEST(HostExit, HostsReturningFromMainAfterTheirCallsAllEndByThemselves) {
 TEST(HostExit, HostsWhoseTlsCallsFailedEndByThemselves) {
   LoopbackServer server;  // speaks plain HTTP, so every TLS handshake fails
   const std::string url = "https" + server.Url().substr(4);
-  ExpectHostsToEndByThemselves(url, "986 986 986 893 893\n");
+  ExpectHostsToEndByThemselves("host_exit_helper", {url}, "986 986 986 893 893\n");
+}
+
+// A host may load the library with dlopen, call it and unload it with dlclose, any number of
+// times: the SDK's threads outlive the dlclose and must find whatever of the library they still
+// run. Failed TLS handshakes leave the most behind on those threads.
+TEST(HostExit, HostsThatLoadCallAndUnloadTheLibraryEndByThemselves) {
+  LoopbackServer server;
+  const std::string http = server.Url();
+  const std::string https = "https" + http.substr(4);  // every handshake fails
+  server.SetHandler([http](const RecordedRequest& request) { return Answer(request, http); });
+  struct Row {
+    const char* what;
+    bool directoryOverTls;
+    bool downloadOverTls;
+    int cycles;
+    const char* eachCycle;
+  };
+  const Row rows[] = {
+      {"both over plain http", false, false, 1, "0 0\n"},
+      {"both over plain http, three cycles", false, false, 3, "0 0\n"},
+      {"the download over https", false, true, 1, "0 893\n"},
+      {"the directory over https, two cycles", true, false, 2, "893 0\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string expected;
+    for (int i = 0; i < row.cycles; ++i) expected += row.eachCycle;
+    ExpectHostsToEndByThemselves("dlopen_host_helper",
+                                 {ZUKR_SHARED_LIBRARY, row.directoryOverTls ? https : http,
+                                  row.downloadOverTls ? https : http, std::to_string(row.cycles)},
+                                 expected);
+  }
+}
+
+// What the library does to OpenSSL as it loads leaves a host's own configuration standing.
+TEST(HostOpenSsl, TheHostsOwnConfigurationTakesEffect) {
+  const HostRun run = RunHost("openssl_host_helper", {}, 10s);
+  ASSERT_TRUE(run.exitedByItself);
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+  EXPECT_EQ(run.printed, std::to_string(TLS1_3_VERSION) + "\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "ZUKR_PhotoService.h"
@@ -64,6 +65,12 @@ namespace {
 
 using ZUKR_PhotoService::CPSDocumentFilter;
 using Type = CPSDocumentFilter::FilterType;
+
+// What the header promises, as callers see it: assigning (moving takes the copy assignment) and
+// destroying are declared never to throw.
+static_assert(std::is_nothrow_copy_assignable_v<CPSDocumentFilter>, "assignment is noexcept");
+static_assert(std::is_nothrow_move_assignable_v<CPSDocumentFilter>, "move assignment is noexcept");
+static_assert(std::is_nothrow_destructible_v<CPSDocumentFilter>, "destruction is noexcept");
 
 constexpr int kConditions = 10000;
 
