@@ -8,8 +8,8 @@
 // folder is the program's own: its INI file (which names the directory), log and downloaded
 // files. Prints one line per cycle: the lookup's code and the download's code.
 //
-// Only the public headers are included, for the classes' layout; every function of the
-// library is found with dlsym, so nothing of it is linked.
+// Of the library only the public headers are included, for the classes' layout; every
+// function of it is found with dlsym, so nothing of it is linked.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "ZUKRComm.h"
+#include "host_program.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ Function Find(void* library, const char* symbol) {
   static_assert(sizeof function == sizeof address, "function and object pointers differ in size");
   if (address) std::memcpy(&function, &address, sizeof function);
   return function;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool written = std::fputs(text.c_str(), f) >= 0;
-  return std::fclose(f) == 0 && written;
 }
 
 // Members are called as functions whose first argument is the object, as the platform's
@@ -95,9 +89,10 @@ int main(int argc, char** argv) {
   const std::string downloadUrl = argv[3];
   const int cycles = std::atoi(argv[4]);
   const std::string folder = argv[5];
-  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-  for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"}) unsetenv(proxy);
-  if (!WriteText(folder + "/ZUKRComm.ini", "[ServiceDirectory]\nBaseUrl=" + directory + "\nCountryCode=SE\n")) return 3;
+  host_program::KeepToOwnFolder(folder);
+  if (!host_program::WriteText(folder + "/ZUKRComm.ini",
+                               "[ServiceDirectory]\nBaseUrl=" + directory + "\nCountryCode=SE\n"))
+    return 3;
   for (int i = 0; i < cycles; ++i)
     if (!Cycle(libraryPath, downloadUrl, folder)) return 4;
   return 0;

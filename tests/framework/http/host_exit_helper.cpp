@@ -14,15 +14,9 @@
 #include <string>
 
 #include "ZUKRComm.h"
+#include "host_program.h"
 
 namespace {
-
-bool WriteText(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool written = std::fputs(text.c_str(), f) >= 0;
-  return std::fclose(f) == 0 && written;
-}
 
 // The arguments are ASCII.
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
@@ -34,16 +28,15 @@ int main(int argc, char** argv) {
   const std::string server = argv[1];
   const std::string folder = argv[2];
   const std::string ini = folder + "/ZUKRComm.ini";
-  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-  for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"}) unsetenv(proxy);
+  host_program::KeepToOwnFolder(folder);
   ZUKRMiscFunc::SetIniPath(folder.c_str());
   ZUKRMiscFunc::SetLoggPath(folder.c_str());
   // No [QuilloApi] BaseUrl: the first call looks it up in the directory.
-  if (!WriteText(ini, "[ServiceDirectory]\nBaseUrl=" + server +
-                          "\nCountryCode=SE\n[KorvanaMigrationService]\nBaseUrl=" + server + "\n"))
+  if (!host_program::WriteText(ini, "[ServiceDirectory]\nBaseUrl=" + server +
+                                        "\nCountryCode=SE\n[KorvanaMigrationService]\nBaseUrl=" + server + "\n"))
     return 3;
   const std::string sie = folder + "/year.se";
-  if (!WriteText(sie, "#FLAGGA 0\r\n")) return 4;
+  if (!host_program::WriteText(sie, "#FLAGGA 0\r\n")) return 4;
 
   ZUKR_QuilloApi::CGetUnits units;
   units.SetAuthorizationType("Bearer");

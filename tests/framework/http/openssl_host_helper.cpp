@@ -13,24 +13,22 @@
 #include <string>
 
 #include "ZUKRComm.h"
+#include "host_program.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   // A use of the library, so that it is loaded whatever the linker's defaults.
   ZUKRMiscFunc::DisableCommunication(false);
   const std::string configuration = std::string(argv[1]) + "/openssl.cnf";
-  FILE* f = std::fopen(configuration.c_str(), "wb");
-  if (!f) return 3;
-  const bool written = std::fputs(
-                           "openssl_conf = host_init\n"
-                           "[host_init]\n"
-                           "ssl_conf = host_ssl\n"
-                           "[host_ssl]\n"
-                           "system_default = host_tls\n"
-                           "[host_tls]\n"
-                           "MinProtocol = TLSv1.3\n",
-                           f) >= 0;
-  if (std::fclose(f) != 0 || !written) return 3;
+  if (!host_program::WriteText(configuration,
+                               "openssl_conf = host_init\n"
+                               "[host_init]\n"
+                               "ssl_conf = host_ssl\n"
+                               "[host_ssl]\n"
+                               "system_default = host_tls\n"
+                               "[host_tls]\n"
+                               "MinProtocol = TLSv1.3\n"))
+    return 3;
   OPENSSL_INIT_SETTINGS* settings = OPENSSL_INIT_new();
   if (!settings || OPENSSL_INIT_set_config_filename(settings, configuration.c_str()) != 1) return 3;
   const int initialised = OPENSSL_init_ssl(OPENSSL_INIT_LOAD_CONFIG, settings);
